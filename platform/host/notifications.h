@@ -1,0 +1,11 @@
+// How updateProfile() tells the services of a change.
+#pragma once
+
+#include <QJsonObject>
+
+namespace standin {
+
+void notifyApplication(const QJsonObject& changes);
+void notifyConfigCenter(const QJsonValue& before);
+
+} // namespace standin

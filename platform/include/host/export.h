@@ -1,0 +1,5 @@
+#pragma once
+
+#include <QtGlobal>
+
+#define HOST_API Q_DECL_EXPORT
