@@ -1,0 +1,60 @@
+#include "core/support/codec.h"
+
+#include <thrift/protocol/TCompactProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+
+#include <climits>
+
+namespace quarn::nubeo {
+namespace {
+
+using apache::thrift::TBase;
+using apache::thrift::transport::TMemoryBuffer;
+using Protocol = apache::thrift::protocol::TCompactProtocolT<TMemoryBuffer>;
+
+template <class Bytes>
+bool serializeInto(const TBase& record, Bytes& out)
+{
+    try {
+        const auto buffer = std::make_shared<TMemoryBuffer>();
+        buffer->setMaxBufferSize(INT_MAX);
+        Protocol protocol(buffer);
+        record.write(&protocol);
+
+        uint8_t* data = nullptr;
+        uint32_t size = 0;
+        buffer->getBuffer(&data, &size);
+        out = Bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool deserializeRecord(const QByteArray& bytes, TBase& record)
+{
+    try {
+        auto* data = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.constData()));
+        // Thrift allocates by the counts and lengths that the bytes announce. None can be larger than the bytes.
+        Protocol protocol(std::make_shared<TMemoryBuffer>(data, bytes.size(), TMemoryBuffer::OBSERVE), bytes.size(),
+                          bytes.size());
+        record.read(&protocol);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool serializeRecord(const TBase& record, std::string& out)
+{
+    return serializeInto(record, out);
+}
+
+bool serializeRecord(const TBase& record, QByteArray& out)
+{
+    return serializeInto(record, out);
+}
+
+} // namespace quarn::nubeo

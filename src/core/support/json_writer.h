@@ -1,0 +1,21 @@
+// All JSON that the library writes is built from variants and written here. Qt's own JSON types keep 64-bit integers
+// only as parsed: inserting one into a QJsonObject rounds it above 2^53, and so does QJsonDocument::toJson.
+#pragma once
+
+#include <QByteArray>
+#include <QVariant>
+
+namespace quarn::nubeo {
+
+using JsonObject = QVariantMap;
+using JsonArray = QVariantList;
+
+enum class JsonLayout { Indented, Compact };
+
+/// An object or an array in the layouts of QJsonDocument::toJson. An invalid variant is null.
+QByteArray writeJson(const QVariant& document, JsonLayout layout);
+
+/// A whole number in plain digits; any other in the shortest form that reads back the same.
+QByteArray jsonNumberText(const QVariant& number);
+
+} // namespace quarn::nubeo

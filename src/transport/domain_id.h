@@ -1,0 +1,53 @@
+#pragma once
+
+namespace quarn::nubeo {
+
+/// The services whose base URLs the host knows. The gaps are ids without a service.
+enum class Domain : int {
+    Zorq = 0,
+    AccountUrl = 1,
+    Vip = 2,
+    ApiVip = 3,
+    Push = 4,
+    Home = 6,
+    Account = 14,
+    Login = 16,
+    LoginList = 17,
+    Auth = 18,
+    Root = 22,
+    Drive = 23,
+    Ad = 24,
+    Notice = 25,
+    VasApi = 27,
+    PelmoProxy = 28,
+    VasApiCdn = 29,
+    Feedback = 30,
+    SyncSettings = 31,
+    Note = 32,
+    MsgPush = 33,
+    Roaming = 34,
+    Plus = 35,
+    Form = 36,
+    Discussion = 37,
+    MsgCenter = 38,
+    RanvaWeb = 39,
+    SkinProxy = 43,
+    DocTeamRest = 46,
+    Ranva = 47,
+    DeviceApi = 48,
+    FileOperate = 49,
+    PelmoApi = 50,
+    DocsCn = 51,
+    PlusSvr = 52,
+    CloudNotify = 59,
+    SoftBusDevice = 60,
+    DocsDApi = 61,
+    CoopMsgCenter = 62,
+    Api = 65,
+    CloudDoc = 67,
+    RanvaApi = 68,
+    RanvaApiSpec = 69,
+    OfficeMessageApi = 71,
+};
+
+} // namespace quarn::nubeo
