@@ -72,6 +72,7 @@ enum class ReplyText {
     UnlessMalformed, ///< When the request failed, or the body is a JSON object.
     WhenObject,      ///< When the body is read and is a JSON object.
     WhenAccepted,    ///< When readReply() returns true.
+    InExtraParam,    ///< As WhenObject, but "jsonValue" is a key of the result's `extraParam`.
 };
 
 /// What happens to the reply of a request that failed.
@@ -96,7 +97,10 @@ protected:
         const bool isObject = isRead && parseJsonObject(reply, body);
         const bool isAccepted = isObject && readReply(reply);
 
-        if constexpr (replyText != ReplyText::Never) {
+        if constexpr (replyText == ReplyText::InExtraParam) {
+            if (isObject)
+                this->result.extraParam["jsonValue"] = bytesBeforeNul(body);
+        } else if constexpr (replyText != ReplyText::Never) {
             if (replyText == ReplyText::Always || isAccepted || (isObject && replyText != ReplyText::WhenAccepted) ||
                 (!isResultStateOk(state) && replyText == ReplyText::UnlessMalformed))
                 this->result.jsonValue = bytesBeforeNul(body);

@@ -50,6 +50,13 @@ void addQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pattern, 
         addQuery(request, pattern, option->second);
 }
 
+void addEncodedQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pattern, const StringMap& options,
+                              const std::string& key)
+{
+    if (const auto option = options.find(key); option != options.end())
+        addQuery(request, pattern, percentEncode(option->second));
+}
+
 void setJsonBody(KNubeoapiHttpRequest& request, const JsonObject& body, JsonLayout layout)
 {
     request.contentType = ContentType::Json;

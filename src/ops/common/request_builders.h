@@ -43,6 +43,10 @@ void addQueryUnlessEmpty(KNubeoapiHttpRequest& request, std::string_view pattern
 void addQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pattern, const StringMap& options,
                        const std::string& key);
 
+/// addQueryIfPresent() with the value percentEncode()d.
+void addEncodedQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pattern, const StringMap& options,
+                              const std::string& key);
+
 /// Sets the body and the content type "application/json".
 void setJsonBody(KNubeoapiHttpRequest& request, const JsonObject& body, JsonLayout layout = JsonLayout::Indented);
 
