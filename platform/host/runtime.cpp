@@ -3,6 +3,7 @@
 #include "standin/profile.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLibrary>
 #include <QSysInfo>
 #include <QUrl>
@@ -64,6 +65,8 @@ QString hostManagedConfigValue(const QByteArray& group, const QByteArray& key)
 
 bool hostCheckUrl(const QString& url)
 {
+    if (profileValue("refusedUrls").toArray().contains(url))
+        return false;
     const QUrl parsed(url);
     return parsed.isValid() && !parsed.host().isEmpty() && (parsed.scheme() == "http" || parsed.scheme() == "https");
 }
