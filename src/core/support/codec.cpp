@@ -37,9 +37,11 @@ bool deserializeRecord(const QByteArray& bytes, TBase& record)
 {
     try {
         auto* data = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.constData()));
+        // An argument may carry a whole file, and Thrift would stop at 100 MiB.
+        const auto anySize = std::make_shared<apache::thrift::TConfiguration>(INT_MAX);
+        const auto buffer = std::make_shared<TMemoryBuffer>(data, bytes.size(), TMemoryBuffer::OBSERVE, anySize);
         // Thrift allocates by the counts and lengths that the bytes announce. None can be larger than the bytes.
-        Protocol protocol(std::make_shared<TMemoryBuffer>(data, bytes.size(), TMemoryBuffer::OBSERVE), bytes.size(),
-                          bytes.size());
+        Protocol protocol(buffer, bytes.size(), bytes.size());
         record.read(&protocol);
         return true;
     } catch (const std::exception&) {

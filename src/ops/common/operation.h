@@ -70,6 +70,7 @@ enum class ReplyText {
     Never,
     Always,
     UnlessMalformed, ///< When the request failed, or the body is a JSON object.
+    UnlessRejected,  ///< When the request failed, or readReply() returns true.
     WhenObject,      ///< When the body is read and is a JSON object.
     WhenAccepted,    ///< When readReply() returns true.
     InExtraParam,    ///< As WhenObject, but "jsonValue" is a key of the result's `extraParam`.
@@ -101,8 +102,10 @@ protected:
             if (isObject)
                 this->result.extraParam["jsonValue"] = bytesBeforeNul(body);
         } else if constexpr (replyText != ReplyText::Never) {
-            if (replyText == ReplyText::Always || isAccepted || (isObject && replyText != ReplyText::WhenAccepted) ||
-                (!isResultStateOk(state) && replyText == ReplyText::UnlessMalformed))
+            constexpr bool ifObject = replyText == ReplyText::UnlessMalformed || replyText == ReplyText::WhenObject;
+            constexpr bool ifFailed = replyText == ReplyText::UnlessMalformed || replyText == ReplyText::UnlessRejected;
+            if (replyText == ReplyText::Always || isAccepted || (ifObject && isObject) ||
+                (ifFailed && !isResultStateOk(state)))
                 this->result.jsonValue = bytesBeforeNul(body);
         }
         return isRead ? isAccepted : onFailure == OnFailure::KeepState;
