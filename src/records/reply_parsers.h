@@ -32,16 +32,4 @@ void parseGroupInfoJson(const QJsonValue& json, nubeoapi::clouddoc::GroupInfo& o
 /// Reads "result", and "msg" or else "e". Both end up empty when `reply` is no object.
 void fillResultMsgFromJson(const QJsonValue& reply, nubeoapi::ResultMsgResult& out);
 
-/// Fills `jsonValue` and `resultMsg`. False, with `out` unchanged, unless the body is a JSON object.
-template <class Result>
-bool parseResultMsgReply(const QByteArray& body, Result& out)
-{
-    QJsonObject reply;
-    if (!parseJsonObject(reply, body))
-        return false;
-    out.jsonValue = bytesBeforeNul(body);
-    fillResultMsgFromJson(reply, out.resultMsg);
-    return true;
-}
-
 } // namespace quarn::nubeo

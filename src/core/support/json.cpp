@@ -9,7 +9,7 @@
 namespace quarn::nubeo {
 namespace {
 
-QString memberText(const QJsonValue& enclosing, const char* key, const QString& byDefault = {})
+QString memberText(const QJsonValue& enclosing, const char* key, const QString& byDefault)
 {
     return enclosing.isObject() ? jsonValueText(enclosing[QLatin1String(key)]) : byDefault;
 }
@@ -54,6 +54,16 @@ QString jsonValueText(const QJsonValue& value, const QString& byDefault)
 void readJsonValueText(const QJsonValue& value, std::string& out, const QString& byDefault)
 {
     out = jsonValueText(value, byDefault).toStdString();
+}
+
+std::string stringOrEmpty(const QJsonValue& value)
+{
+    return value.toString().toStdString();
+}
+
+void readStringOrEmpty(const QJsonValue& value, std::string& out)
+{
+    out = stringOrEmpty(value);
 }
 
 void readJsonString(const QJsonValue& enclosing, const char* key, QString& out, const QString& byDefault)
@@ -126,12 +136,12 @@ void parseResultAndMsg(const QByteArray& body, QString& result, QString& msg)
     QJsonObject reply;
     if (!parseJsonObject(reply, body))
         return;
-    result = memberText(reply, "result");
+    readJsonString(reply, "result", result);
     if (result.isEmpty() || result.toLower() == "ok")
         return;
-    msg = memberText(reply, "msg");
+    readJsonString(reply, "msg", msg);
     if (msg.isEmpty())
-        msg = memberText(reply, "e");
+        readJsonString(reply, "e", msg);
 }
 
 void stdMapToVariantMap(QVariantMap& out, const StringMap& in)

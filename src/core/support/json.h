@@ -21,6 +21,10 @@ bool parseJsonObject(QJsonObject& out, const QByteArray& body);
 QString jsonValueText(const QJsonValue& value, const QString& byDefault = {});
 void readJsonValueText(const QJsonValue& value, std::string& out, const QString& byDefault = {});
 
+/// For the few replies in which only a string counts as text.
+std::string stringOrEmpty(const QJsonValue& value);
+void readStringOrEmpty(const QJsonValue& value, std::string& out);
+
 void readJsonString(const QJsonValue& enclosing, const char* key, QString& out, const QString& byDefault = {});
 std::string jsonStdString(const QJsonValue& enclosing, const char* key, const QString& byDefault = {});
 void readJsonStdString(const QJsonValue& enclosing, const char* key, std::string& out, const QString& byDefault = {});

@@ -47,6 +47,11 @@ QString text(Integer value)
         return QString::number(value);
 }
 
+inline QString textOr(const std::string& utf8, const char* whenEmpty)
+{
+    return utf8.empty() ? text(whenEmpty) : text(utf8);
+}
+
 inline QString textBeforeNul(const std::string& utf8)
 {
     return QString::fromUtf8(utf8.c_str());

@@ -132,7 +132,7 @@ class KGetLogoutReason final : public JsonOperation<GetLogoutReasonArg, GetLogou
 
     bool readReply(const QJsonObject& reply) override
     {
-        result.logoutReason = reply["logout_reason"].toString().toStdString();
+        result.logoutReason = stringOrEmpty(reply["logout_reason"]);
         return true;
     }
 };

@@ -166,10 +166,8 @@ class KCompanyGroupSearchIntranet final
         request.part.host = getDomainById(Domain::Drive);
         request.part.path = "/namesearch/api/v2/mygroups/find";
         request.part.query = fillQuery("keywords=%1", arg.keywords);
-        if (arg.offset != 0)
-            addQuery(request, "offset=%1", arg.offset);
-        if (arg.limit != 0)
-            addQuery(request, "limit=%1", arg.limit);
+        addQueryUnlessZero(request, "offset=%1", arg.offset);
+        addQueryUnlessZero(request, "limit=%1", arg.limit);
     }
 
     bool readReply(const QJsonObject& reply) override { return parseCompanyGroupSearchReply(reply, result); }

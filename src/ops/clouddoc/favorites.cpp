@@ -23,12 +23,8 @@ void parseFavoriteTagJson(const QJsonValue& entry, FavoriteTag& out)
     readJsonStdString(entry, "ftype", out.ftype);
 }
 
-bool parseFavoriteTagListReply(const QByteArray& body, GetFavoriteTagListResult& out)
+bool parseFavoriteTagListReply(const QJsonObject& reply, GetFavoriteTagListResult& out)
 {
-    QJsonObject reply;
-    if (!parseJsonObject(reply, body))
-        return false;
-    out.extraParam["jsonValue"] = bytesBeforeNul(body);
     if (!reply.value("favorites").isArray())
         return false;
     readJsonList(reply, "favorites", out.favoriteTagList, parseFavoriteTagJson);
@@ -45,7 +41,8 @@ bool parseSetFavoriteTagReply(const QJsonObject& reply, SetFavoriteTagResult& ou
 
 } // namespace
 
-class KGetFavoriteTagList final : public Operation<GetFavoriteTagListArg, GetFavoriteTagListResult>
+class KGetFavoriteTagList final
+    : public JsonOperation<GetFavoriteTagListArg, GetFavoriteTagListResult, ReplyText::InExtraParam>
 {
     void buildRequest(KNubeoapiHttpRequest& request) override
     {
@@ -56,10 +53,7 @@ class KGetFavoriteTagList final : public Operation<GetFavoriteTagListArg, GetFav
         addQueryIfPresent(request, "&with_sharefolder_type=%1", arg.extraParam, "withShareFolderType");
     }
 
-    bool parseResponseData(int state, const QByteArray& body) override
-    {
-        return !isResultStateOk(state) || parseFavoriteTagListReply(body, result);
-    }
+    bool readReply(const QJsonObject& reply) override { return parseFavoriteTagListReply(reply, result); }
 };
 NUBEO_DEFINE_CREATOR(KGetFavoriteTagList)
 

@@ -1,5 +1,5 @@
-#include "host/services.h"
 #include "ops/common/operation.h"
+#include "ops/common/tag_service.h"
 
 #include <nubeoapi/records/clouddoc_file_tags_types.h>
 
@@ -8,25 +8,6 @@ namespace quarn::nubeo {
 using namespace nubeoapi::clouddoc;
 
 namespace {
-
-struct Endpoint
-{
-    HttpMethod method;
-    const char* path; ///< "%1" stands for the tag's id.
-};
-
-/// Two services keep tags. The host says, anew for each request, whether the drive is the one to ask.
-void routeTagRequest(KNubeoapiHttpRequest& request, Endpoint onDrive, Endpoint onFileTagService,
-                     const std::string& tagId = {})
-{
-    constexpr quint64 driveKeepsTags = 8;
-    const bool isDrive = hostIsSupported(driveKeepsTags);
-    const Endpoint& endpoint = isDrive ? onDrive : onFileTagService;
-    request.method = endpoint.method;
-    request.authType = AuthKind::Account;
-    request.part.host = KNubeoApiBase::getDomainById(isDrive ? Domain::Drive : Domain::RanvaApiSpec);
-    request.part.path = fillPath(endpoint.path, tagId);
-}
 
 JsonObject objectJson(const std::string& id, int32_t type)
 {
@@ -48,26 +29,14 @@ JsonObject changeJson(const FileTagInfo& change)
 
 void buildLookup(KNubeoapiHttpRequest& request, const std::string& bizSource, JsonObject body)
 {
-    routeTagRequest(request, {HttpMethod::Post, "/api/v5/utags/objs/tags"},
-                    {HttpMethod::Post, "/office/v5/filetag/objs/utags/batch_get"});
+    routeTagRequest(request, HttpMethod::Post, "/api/v5/utags/objs/tags", "/office/v5/filetag/objs/utags/batch_get");
     body["position"] = bizSource.empty() ? "nubeoapi_unknown" : text(bizSource);
     setJsonBody(request, body, JsonLayout::Compact);
 }
 
-/// What FileTagInfo and TagInfo have in common.
-template <class Tag>
-void parseTagBasicsJson(const QJsonValue& tag, Tag& out)
-{
-    readJsonStdString(tag, "tag_id", out.tagId);
-    readJsonStdString(tag, "attr", out.attribute);
-    readJsonInt64(tag, "rank", out.rank);
-    readJsonInt64(tag, "ctime", out.cTime);
-    readJsonInt64(tag, "mtime", out.mTime);
-}
-
 void parseFileTagJson(const QJsonValue& tag, FileTagInfo& out)
 {
-    parseTagBasicsJson(tag, out);
+    parseTagBasics(tag, out);
     readJsonStdString(tag, "obj_id", out.docId);
     readJsonInt64(tag, "source", out.source);
 }
@@ -80,12 +49,8 @@ void parseChangedFileTagJson(const QJsonValue& tag, FileTagInfo& out)
 
 void parseTagOfFileJson(const QJsonValue& tag, TagInfo& out)
 {
-    parseTagBasicsJson(tag, out);
-    readJsonStdString(tag, "title", out.title);
-    readJsonInt32(tag, "own_type", out.type);
+    parseTagWithOwner(tag, out);
     readJsonInt32(tag, "tag_type", out.tagType);
-    if (const quint64 owner = jsonUInt64(tag, "own_id"); owner > 0)
-        out.extraParam["userId"] = std::to_string(owner);
 }
 
 /// "result" holds an array of tags for each object asked about.
@@ -108,8 +73,8 @@ class KAddFileTag final : public JsonOperation<AddFileTagArg, AddFileTagResult, 
     void buildRequest(KNubeoapiHttpRequest& request) override
     {
         request.requestKey = "nubeoapi.clouddoc.addFileTag";
-        routeTagRequest(request, {HttpMethod::Put, "/api/v5/utags/%1/objs"},
-                        {HttpMethod::Post, "/office/v5/filetag/utags/%1/objs/add_update"}, arg.tagId);
+        routeTagRequest(request, HttpMethod::Put, "/api/v5/utags/%1/objs",
+                        "/office/v5/filetag/utags/%1/objs/add_update", arg.tagId);
         setTaggedObjectBody(request, arg);
     }
 
@@ -128,8 +93,8 @@ class KDeleteFileTag final : public JsonOperation<DeleteFileTagArg, DeleteFileTa
     void buildRequest(KNubeoapiHttpRequest& request) override
     {
         request.requestKey = "nubeoapi.clouddoc.deleteFileTag";
-        routeTagRequest(request, {HttpMethod::Delete, "/api/v5/utags/%1/objs"},
-                        {HttpMethod::Post, "/office/v5/filetag/utags/%1/objs/delete"}, arg.tagId);
+        routeTagRequest(request, HttpMethod::Delete, "/api/v5/utags/%1/objs", "/office/v5/filetag/utags/%1/objs/delete",
+                        arg.tagId);
         if (request.method == HttpMethod::Delete)
             request.part.query = fillQuery("tag_id=%1&obj_id=%2&obj_type=%3", arg.tagId, arg.docId, arg.docType);
         else
@@ -152,8 +117,8 @@ class KChangeFileTags final
     void buildRequest(KNubeoapiHttpRequest& request) override
     {
         request.requestKey = "nubeoapi.clouddoc.changeFileTags";
-        routeTagRequest(request, {HttpMethod::Post, "/api/v5/utags/objs/batch"},
-                        {HttpMethod::Post, "/office/v5/filetag/utags/objs/batch_delete_update"});
+        routeTagRequest(request, HttpMethod::Post, "/api/v5/utags/objs/batch",
+                        "/office/v5/filetag/utags/objs/batch_delete_update");
         JsonObject body;
         if (!arg.createList.empty())
             body["update"] = jsonArray(arg.createList, changeJson);
@@ -210,8 +175,8 @@ class KQueryTagFileList final : public DirectJsonOperation<QueryTagFileListArg>
     void buildRequest(KNubeoapiHttpRequest& request) override
     {
         request.requestKey = "nubeoapi.clouddoc.queryTagFileList";
-        routeTagRequest(request, {HttpMethod::Get, "/api/v5/utags/%1/objs"},
-                        {HttpMethod::Get, "/office/v5/filetag/utags/%1/objs/batch_get"}, arg.tagId);
+        routeTagRequest(request, HttpMethod::Get, "/api/v5/utags/%1/objs", "/office/v5/filetag/utags/%1/objs/batch_get",
+                        arg.tagId);
         request.part.query = fillQuery("start=%1&size=%2", arg.start, arg.size);
         addQueryIfPresent(request, "exts=%1", arg.extraParam, "exts");
         addQueryIfPresent(request, "exclude_exts=%1", arg.extraParam, "excludeExts");

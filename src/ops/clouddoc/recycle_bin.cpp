@@ -12,15 +12,6 @@ namespace {
 
 constexpr auto recoverPath = "/api/v3/recycles/batch/recover";
 
-/// The URL up to its path.
-QString originOfUrl(const QString& url)
-{
-    const QLatin1String separator("://");
-    const int schemeEnd = url.indexOf(separator);
-    const int pathStart = schemeEnd < 0 ? -1 : url.indexOf('/', schemeEnd + separator.size());
-    return pathStart < 0 ? url : url.left(pathStart);
-}
-
 template <class Arg>
 void postEntries(KNubeoapiHttpRequest& request, const char* path, const Arg& arg)
 {
@@ -40,12 +31,8 @@ void parseRecycleInfoJson(const QJsonValue& item, RecycleInfo& out)
     readJsonStdString(item["creator"], "corpid", out.corpId);
 }
 
-bool parseRecycleBinV5Reply(const QByteArray& body, GetRecycleBinV5Result& out)
+bool parseRecycleBinV5Reply(const QJsonObject& reply, GetRecycleBinV5Result& out)
 {
-    QJsonObject reply;
-    if (!parseJsonObject(reply, body))
-        return false;
-    out.extraParam["jsonValue"] = bytesBeforeNul(body);
     fillResultMsgFromJson(reply, out.resultMsg);
     readJsonInt64(reply, "expire", out.expiredSecond);
     readJsonList(reply, "recycles", out.recycleInfoList, parseRecycleInfoJson);
@@ -78,7 +65,7 @@ class KGetRecycleBin final : public DirectJsonOperation<GetRecycleBinArg>
 };
 NUBEO_DEFINE_CREATOR(KGetRecycleBin)
 
-class KGetRecycleBinV5 final : public Operation<GetRecycleBinV5Arg, GetRecycleBinV5Result>
+class KGetRecycleBinV5 final : public JsonOperation<GetRecycleBinV5Arg, GetRecycleBinV5Result, ReplyText::InExtraParam>
 {
     void buildRequest(KNubeoapiHttpRequest& request) override
     {
@@ -94,10 +81,7 @@ class KGetRecycleBinV5 final : public Operation<GetRecycleBinV5Arg, GetRecycleBi
         addQueryIfPresent(request, "include_exts=%1", arg.extraParam, "exts");
     }
 
-    bool parseResponseData(int state, const QByteArray& body) override
-    {
-        return !isResultStateOk(state) || parseRecycleBinV5Reply(body, result);
-    }
+    bool readReply(const QJsonObject& reply) override { return parseRecycleBinV5Reply(reply, result); }
 };
 NUBEO_DEFINE_CREATOR(KGetRecycleBinV5)
 
@@ -113,7 +97,7 @@ class KGetTeamRecycleBin final : public DirectJsonOperation<GetTeamRecycleBinArg
         request.part.query = fillQuery("offset=%1&count=%2", arg.offset, arg.count);
         if (!arg.orderBy.empty() && !arg.order.empty())
             addQuery(request, "orderby=%1&order=%2", arg.orderBy, arg.order);
-        request.part.headers["Origin"] = originOfUrl(request.part.host);
+        request.part.headers["Origin"] = originOf(request.part.host);
     }
 };
 NUBEO_DEFINE_CREATOR(KGetTeamRecycleBin)
@@ -139,7 +123,7 @@ class KClearRecycleBinV5 final : public ResultMsgOperation<ClearRecycleBinV5Arg>
         request.authType = AuthKind::Account;
         request.part.host = getDomainById(Domain::Drive);
         request.part.path = "/api/v5/recycles";
-        request.part.query = fillQuery("corpid=%1", arg.corpId.empty() ? "0" : arg.corpId);
+        request.part.query = fillQuery("corpid=%1", textOr(arg.corpId, "0"));
     }
 };
 NUBEO_DEFINE_CREATOR(KClearRecycleBinV5)

@@ -55,7 +55,7 @@ class KBatchSaveAs final : public JsonOperation<BatchSaveAsArg, BatchSaveAsResul
     bool readReply(const QJsonObject& reply) override
     {
         fillResultMsgFromJson(reply, result.resultMsg);
-        result.taskId = reply["task_id"].toString().toStdString();
+        result.taskId = stringOrEmpty(reply["task_id"]);
         return true;
     }
 };

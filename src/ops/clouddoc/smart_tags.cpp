@@ -8,12 +8,6 @@ using namespace nubeoapi::clouddoc;
 
 namespace {
 
-/// Unlike other replies, these count a number as no text.
-std::string stringOrEmpty(const QJsonValue& value)
-{
-    return value.toString().toStdString();
-}
-
 /// False, with nothing read, unless the member `verdictKey` is "ok" and the member `listKey` an array.
 template <class Tag, class Read>
 bool readTagList(const QJsonObject& reply, const char* verdictKey, const char* listKey, std::vector<Tag>& out,

@@ -75,7 +75,7 @@ class KGetBatchImageFileThumbnailUrl final
         const QJsonValue member = reply["files_thumbnail_url"];
         const QJsonObject urls = member.toObject();
         for (auto url = urls.begin(); url != urls.end(); ++url)
-            result.fileThumbnailUrlList[url.key().toStdString()] = url.value().toString().toStdString();
+            result.fileThumbnailUrlList[url.key().toStdString()] = stringOrEmpty(url.value());
         return member.isObject();
     }
 };

@@ -54,8 +54,7 @@ void parseOnlineUser(const QJsonValue& user, CollabOnlineUserInfo& out)
         return;
     readJsonStdString(user["permission"], "name", out.permission.name);
     // The list stands beside "permission", not inside it.
-    readJsonList(user, "permissions", out.permission.permissions,
-                 [](const QJsonValue& element, std::string& name) { name = element.toString().toStdString(); });
+    readJsonList(user, "permissions", out.permission.permissions, readStringOrEmpty);
 }
 
 } // namespace
@@ -110,12 +109,10 @@ class KGetCollaboratorsOnlineCount final
                         {"ignore_collaborator_switch", arg.ignoreCollaboratorSwitch},
                         {"exclude_online", arg.excludeOnline},
                         {"ignore_offline_switch", arg.ignoreOfflineSwitch}};
-        if (!arg.filterStatus.empty())
-            body["filter_status"] = text(arg.filterStatus);
+        insertUnlessEmpty(body, "filter_status", arg.filterStatus);
         if (!arg.includePermissions.empty())
             body["include_permissions"] = jsonArray(arg.includePermissions);
-        if (!arg.guid.empty())
-            body["guid"] = text(arg.guid);
+        insertUnlessEmpty(body, "guid", arg.guid);
         setJsonBody(request, body);
         addCsrfToken(request);
     }

@@ -60,8 +60,7 @@ class KBatchExportFolderContinue final
             return JsonObject{{"suffix", text(item.suffix)}, {"as", text(item.as_)}};
         });
         JsonObject body{{"task_id", text(arg.taskId)}, {"download_as", formats}};
-        if (!arg.attrs.empty())
-            body["attrs"] = text(arg.attrs);
+        insertUnlessEmpty(body, "attrs", arg.attrs);
         postExportStep(request, std::move(body), arg.extraParam);
     }
 };

@@ -35,8 +35,7 @@ class KCreateSmartFolder final : public SmartFolderOperation<CreateSmartFolderAr
         useSmartFolderService(request);
         request.part.path = "/office/v5/coop/ai/folders/create";
         JsonObject body;
-        if (!arg.folderID.empty())
-            body["folder_id"] = text(arg.folderID);
+        insertUnlessEmpty(body, "folder_id", arg.folderID);
         if (!arg.subPathList.empty())
             body["sub_path"] = jsonArray(arg.subPathList);
         setJsonBody(request, body, JsonLayout::Compact);
@@ -105,8 +104,7 @@ class KBatchCheckSmartFolder final : public SmartFolderOperation<BatchCheckSmart
     bool readReply(const QJsonObject& reply) override
     {
         const QJsonValue data = reply["data"];
-        readJsonList(data, "smart_folder_ids", result.smartFolderIDList,
-                     [](const QJsonValue& element, std::string& id) { id = element.toString().toStdString(); });
+        readJsonList(data, "smart_folder_ids", result.smartFolderIDList, readStringOrEmpty);
         return data.isObject();
     }
 };

@@ -31,8 +31,7 @@ class KCreateGroup final : public GroupObjectOperation<CreateGroupArg, CreateGro
         request.part.host = getDomainById(Domain::Drive);
         request.part.path = "/api/v3/groups";
         JsonObject body{{"name", text(arg.groupName)}};
-        if (!arg.corpId.empty())
-            body["corp_id"] = text(arg.corpId);
+        insertUnlessEmpty(body, "corp_id", arg.corpId);
         setJsonBody(request, body);
     }
 };

@@ -26,12 +26,6 @@ void parseCompanyGroup(const QJsonValue& group, CompanyGroupItem& out)
     readJsonTextList(group["highlight"], "group_name", out.groupNameHighLight.groupNameList);
 }
 
-void addQueryUnlessZero(KNubeoapiHttpRequest& request, std::string_view pattern, int64_t value)
-{
-    if (value != 0)
-        addQuery(request, pattern, value);
-}
-
 } // namespace
 
 class KGetGroupInfoList final : public JsonOperation<GetGroupInfoListArg, GetGroupInfoListResult>

@@ -14,15 +14,6 @@ QString teamServiceUrl()
     return domainUrl("ranva");
 }
 
-/// The URL without its path.
-QString originOf(const QString& url)
-{
-    const QLatin1String schemeEnd("://");
-    const int at = url.indexOf(schemeEnd);
-    const int path = at < 0 ? -1 : url.indexOf('/', at + schemeEnd.size());
-    return path < 0 ? url : url.left(path);
-}
-
 void aimAtPersonalTeams(KNubeoapiHttpRequest& request, HttpMethod method, const QString& path)
 {
     request.method = method;

@@ -7,15 +7,6 @@ namespace quarn::nubeo {
 
 using namespace nubeoapi::clouddoc;
 
-namespace {
-
-QVariant textOr(const std::string& value, const QVariant& whenEmpty)
-{
-    return value.empty() ? whenEmpty : text(value);
-}
-
-} // namespace
-
 class KMakeLinks final : public DirectJsonOperation<MakeLinksArg>
 {
     void buildRequest(KNubeoapiHttpRequest& request) override
@@ -24,7 +15,9 @@ class KMakeLinks final : public DirectJsonOperation<MakeLinksArg>
         request.method = HttpMethod::Post;
         request.part.host = getDomainById(Domain::Drive);
         request.part.path = "/api/v3/links";
-        JsonObject body{{"fileid", text(arg.fileId)}, {"reset", arg.reset}, {"period", textOr(arg.period, 0)}};
+        JsonObject body{{"fileid", text(arg.fileId)},
+                        {"reset", arg.reset},
+                        {"period", arg.period.empty() ? QVariant(0) : text(arg.period)}};
         if (arg.bCLink)
             body["clink"] = true;
         setJsonBody(request, body);

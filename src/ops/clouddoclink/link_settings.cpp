@@ -8,12 +8,6 @@ using namespace nubeoapi::clouddoc;
 
 namespace {
 
-void insertUnlessEmpty(JsonObject& body, const char* key, const std::string& value)
-{
-    if (!value.empty())
-        body[key] = text(value);
-}
-
 QStringList extraPermissions(const StringMap& options)
 {
     if (stdMapValue(options, "cooperationStatus") == "collaboration_off")

@@ -124,8 +124,7 @@ class KCancelQuickAccessItem final : public ResultMsgOperation<CancelQuickAccess
         request.authType = AuthKind::Account;
         request.part.host = getDomainById(Domain::Drive);
         request.part.path = fillPath("/api/v5/tags/qc/item/%1", arg.id);
-        // JSON, yet of the content type "text".
-        request.part.body = writeJson(JsonObject{{"id", jsonNumber(arg.id)}}, JsonLayout::Indented);
+        setJsonBodyAsText(request, {{"id", jsonNumber(arg.id)}});
     }
 };
 NUBEO_DEFINE_CREATOR(KCancelQuickAccessItem)

@@ -166,8 +166,7 @@ class KGetRoamingRecordList_v5 final : public JsonOperation<GetRoamingRecordList
         request.part.host = getDomainById(Domain::Drive, /*roaming=*/true);
         request.part.path = "/api/v5/roaming";
         request.part.query = fillQuery("count=%1", arg.count);
-        if (arg.timeline != 0)
-            addQuery(request, "max_mtime=%1", arg.timeline);
+        addQueryUnlessZero(request, "max_mtime=%1", arg.timeline);
     }
 
     bool readReply(const QJsonObject& reply) override { return readRoamingRecords(reply, result.roamingRecordList); }

@@ -1,5 +1,5 @@
-#include "host/services.h"
 #include "ops/common/operation.h"
+#include "ops/common/tag_service.h"
 
 #include <nubeoapi/records/user_tags_types.h>
 
@@ -9,46 +9,10 @@ using namespace nubeoapi::clouddoc;
 
 namespace {
 
-/// Asked at each call, since the host's answer may change.
-bool areTagsOnDrive()
-{
-    constexpr quint64 driveTagsCapability = 8;
-    return hostIsSupported(driveTagsCapability);
-}
-
-/// The office service knows only GET and POST, and takes the action from the path.
-void routeTagRequest(KNubeoapiHttpRequest& request, HttpMethod driveMethod, std::string_view drivePath,
-                     std::string_view officePath, const std::string& tagId = {})
-{
-    const bool onDrive = areTagsOnDrive();
-    request.method = onDrive || driveMethod == HttpMethod::Get ? driveMethod : HttpMethod::Post;
-    request.authType = AuthKind::Account;
-    request.part.host = KNubeoApiBase::getDomainById(onDrive ? Domain::Drive : Domain::RanvaApiSpec);
-    request.part.path = fillPath(onDrive ? drivePath : officePath, percentEncode(tagId));
-}
-
 template <class Arg>
 JsonObject tagBody(const Arg& arg)
 {
     return {{"title", text(arg.title)}, {"attr", text(arg.attr)}, {"rank", jsonNumber(arg.rank)}};
-}
-
-void parseTag(const QJsonValue& tag, TagInfo& out)
-{
-    readJsonStdString(tag, "tag_id", out.tagId);
-    readJsonStdString(tag, "title", out.title);
-    readJsonStdString(tag, "attr", out.attribute);
-    readJsonInt64(tag, "rank", out.rank);
-    readJsonInt64(tag, "ctime", out.cTime);
-    readJsonInt64(tag, "mtime", out.mTime);
-    readJsonInt32(tag, "own_type", out.type);
-}
-
-void parseTagWithOwner(const QJsonValue& tag, TagInfo& out)
-{
-    parseTag(tag, out);
-    if (const auto owner = static_cast<qint64>(jsonUInt64(tag, "own_id")); owner > 0)
-        out.extraParam["userId"] = std::to_string(owner);
 }
 
 /// The reply's "result" is the tag as it now stands.
@@ -80,7 +44,8 @@ class KModifyUserTag final : public JsonOperation<ModifyUserTagArg, ModifyUserTa
     void buildRequest(KNubeoapiHttpRequest& request) override
     {
         request.requestKey = "nubeoapi.clouddoc.updateUtag";
-        routeTagRequest(request, HttpMethod::Put, "/api/v5/utags/%1", "/office/v5/filetag/utags/%1/update", arg.tagId);
+        routeTagRequest(request, HttpMethod::Put, "/api/v5/utags/%1", "/office/v5/filetag/utags/%1/update",
+                        percentEncode(arg.tagId));
         setJsonBody(request, tagBody(arg));
     }
 
@@ -99,7 +64,7 @@ class KDeleteUserTag final : public DirectJsonOperation<DeleteUserTagArg>
     {
         request.requestKey = "nubeoapi.clouddoc.delUtag";
         routeTagRequest(request, HttpMethod::Delete, "/api/v5/utags/%1", "/office/v5/filetag/utags/%1/delete",
-                        arg.tagId);
+                        percentEncode(arg.tagId));
     }
 };
 NUBEO_DEFINE_CREATOR(KDeleteUserTag)
@@ -109,7 +74,8 @@ class KQueryUserTag final : public JsonOperation<QueryUserTagArg, QueryUserTagRe
     void buildRequest(KNubeoapiHttpRequest& request) override
     {
         request.requestKey = "nubeoapi.clouddoc.queryUserTag";
-        routeTagRequest(request, HttpMethod::Get, "/api/v5/utags/%1", "/office/v5/filetag/utags/%1/get", arg.tagId);
+        routeTagRequest(request, HttpMethod::Get, "/api/v5/utags/%1", "/office/v5/filetag/utags/%1/get",
+                        percentEncode(arg.tagId));
     }
 
     bool readReply(const QJsonObject& reply) override

@@ -43,6 +43,12 @@ void addQueryUnlessEmpty(KNubeoapiHttpRequest& request, std::string_view pattern
         addQuery(request, pattern, value);
 }
 
+void addQueryUnlessZero(KNubeoapiHttpRequest& request, std::string_view pattern, int64_t value)
+{
+    if (value != 0)
+        addQuery(request, pattern, value);
+}
+
 void addQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pattern, const StringMap& options,
                        const std::string& key)
 {
@@ -57,10 +63,30 @@ void addEncodedQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pa
         addQuery(request, pattern, percentEncode(option->second));
 }
 
+QString originOf(const QString& url)
+{
+    const QLatin1String separator("://");
+    const int schemeEnd = url.indexOf(separator);
+    const int pathStart = schemeEnd < 0 ? -1 : url.indexOf('/', schemeEnd + separator.size());
+    return pathStart < 0 ? url : url.left(pathStart);
+}
+
 void setJsonBody(KNubeoapiHttpRequest& request, const JsonObject& body, JsonLayout layout)
 {
     request.contentType = ContentType::Json;
     request.part.body = writeJson(body, layout);
+}
+
+void setJsonBodyAsText(KNubeoapiHttpRequest& request, const JsonObject& body, JsonLayout layout)
+{
+    request.contentType = ContentType::Text;
+    request.part.body = writeJson(body, layout);
+}
+
+void insertUnlessEmpty(JsonObject& body, const char* key, const std::string& value)
+{
+    if (!value.empty())
+        body[key] = text(value);
 }
 
 QVariant unsignedId(const std::string& decimal)

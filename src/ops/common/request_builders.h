@@ -39,6 +39,9 @@ void addQuery(KNubeoapiHttpRequest& request, std::string_view pattern, const Val
 /// addQuery() with one value, unless that is empty.
 void addQueryUnlessEmpty(KNubeoapiHttpRequest& request, std::string_view pattern, const std::string& value);
 
+/// addQuery() with one number, unless that is 0.
+void addQueryUnlessZero(KNubeoapiHttpRequest& request, std::string_view pattern, int64_t value);
+
 /// addQuery() with the value under `key`, if there is one, be it empty.
 void addQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pattern, const StringMap& options,
                        const std::string& key);
@@ -47,8 +50,17 @@ void addQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pattern, 
 void addEncodedQueryIfPresent(KNubeoapiHttpRequest& request, std::string_view pattern, const StringMap& options,
                               const std::string& key);
 
+/// The URL up to its path, for an "Origin" header.
+QString originOf(const QString& url);
+
 /// Sets the body and the content type "application/json".
 void setJsonBody(KNubeoapiHttpRequest& request, const JsonObject& body, JsonLayout layout = JsonLayout::Indented);
+
+/// For the services that expect their JSON under the content type "text".
+void setJsonBodyAsText(KNubeoapiHttpRequest& request, const JsonObject& body, JsonLayout layout = JsonLayout::Indented);
+
+/// Sets a string member, unless the value is empty.
+void insertUnlessEmpty(JsonObject& body, const char* key, const std::string& value);
 
 /// An integer of any type as a JSON number.
 template <class Integer>

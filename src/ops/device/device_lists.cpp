@@ -31,7 +31,7 @@ class KGetOnlineDevicesInfoV2 final : public DirectJsonOperation<GetOnlineDevice
         request.authType = AuthKind::Cookies;
         request.part.host = getDomainById(Domain::DeviceApi);
         request.part.path = "/api/v2/devicemgr/startpage/devices";
-        request.part.query = fillQuery("client_type=%1", arg.clientType.empty() ? "all" : arg.clientType);
+        request.part.query = fillQuery("client_type=%1", textOr(arg.clientType, "all"));
     }
 };
 NUBEO_DEFINE_CREATOR(KGetOnlineDevicesInfoV2)

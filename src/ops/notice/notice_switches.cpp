@@ -25,7 +25,7 @@ class KGetMsgSwitchList final
         fillResultMsgFromJson(reply, result.resultMsg);
         const QJsonObject values = reply["values"].toObject();
         for (auto value = values.begin(); value != values.end(); ++value)
-            result.keyValue[value.key().toStdString()] = value.value().toString().toStdString();
+            result.keyValue[value.key().toStdString()] = stringOrEmpty(value.value());
         return true;
     }
 };

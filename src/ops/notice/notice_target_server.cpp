@@ -177,7 +177,7 @@ class KPullMoreMsgFromTargetServer final
                 filter["buss_types"] = jsonArray(arg.bizTypeList);
             body["filter"] = JsonObject{{"list", JsonArray{filter}}};
         }
-        request.part.body = writeJson(body, JsonLayout::Indented); // The service takes it as "text".
+        setJsonBodyAsText(request, body);
     }
 
     bool readReply(const QJsonObject& reply) override

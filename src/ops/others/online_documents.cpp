@@ -8,15 +8,6 @@ using namespace nubeoapi::others;
 
 namespace {
 
-/// The URL without its path.
-QString originOf(const QString& url)
-{
-    const QLatin1String separator("://");
-    const int schemeEnd = url.indexOf(separator);
-    const int pathStart = schemeEnd < 0 ? -1 : url.indexOf('/', schemeEnd + separator.size());
-    return pathStart < 0 ? url : url.left(pathStart);
-}
-
 void postToOffice(KNubeoapiHttpRequest& request, const QString& path)
 {
     request.method = HttpMethod::Post;

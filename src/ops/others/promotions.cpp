@@ -90,8 +90,7 @@ class KNotifyPromoEvent final : public DirectJsonOperation<NotifyPromoEventArg>
                         {"page", text(arg.page)}};
         if (!arg.companyId.empty())
             body["company_ids"] = JsonArray{text(arg.companyId)};
-        if (!arg.dynamicPart.empty())
-            body["dynamic_part"] = text(arg.dynamicPart);
+        insertUnlessEmpty(body, "dynamic_part", arg.dynamicPart);
         if (!arg.groupId.empty())
             body["group_ids"] = JsonArray{text(arg.groupId)};
         setJsonBody(request, body);

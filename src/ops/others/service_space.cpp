@@ -121,8 +121,7 @@ class KNotifyGroupCreatorSpaceFull final
         request.authType = AuthKind::SpaceNotify;
         request.part.host = getDomainByKey("sharefolder");
         request.part.path = "/api/v1/space/notify/owner";
-        // JSON under the content type "text".
-        request.part.body = writeJson(JsonObject{{"space_owner_id", signedId(arg.spaceOwnerId)}}, JsonLayout::Indented);
+        setJsonBodyAsText(request, {{"space_owner_id", signedId(arg.spaceOwnerId)}});
         stdMapToVariantMap(request.part.headers, arg.headers);
     }
 

@@ -27,7 +27,7 @@ void postToSession(KNubeoapiHttpRequest& request, const QString& path, const Jso
     request.authType = AuthKind::Cookies;
     request.part.host = KNubeoApiBase::getDomainByKey("api-office");
     request.part.path = path;
-    request.part.body = writeJson(body, JsonLayout::Compact); // The signer sets the content type.
+    setJsonBodyAsText(request, body, JsonLayout::Compact); // The signer sets the content type.
     const auto option = [&](const char* key) { return text(stdMapValue(options, key)); };
     sign(request, "post", {option("pubKey"), option("encKeyB64"), option("encIvB64")});
 }

@@ -16,9 +16,7 @@ class KCreateShortLink final : public DirectJsonOperation<CreateShortLinkArg>
         request.authType = AuthKind::Cookies;
         request.part.host = getDomainByKey("dwz");
         request.part.path = "/shortLink/api/v1/admin/create";
-        // JSON under the content type "text".
-        request.part.body =
-            writeJson(JsonObject{{"link", text(arg.link)}, {"app_id", text(arg.appId)}}, JsonLayout::Compact);
+        setJsonBodyAsText(request, {{"link", text(arg.link)}, {"app_id", text(arg.appId)}}, JsonLayout::Compact);
         if (const QString hostName = QUrl(request.part.host).host(); !hostName.isEmpty())
             request.part.headers["X-Original-Host"] = hostName;
     }

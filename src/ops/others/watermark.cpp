@@ -44,7 +44,7 @@ class KGetBlindWaterMarkPictureBase64 final : public DirectJsonOperation<GetBlin
             request.method = HttpMethod::Post;
             JsonObject body;
             stdMapToVariantMap(body, arg.param);
-            request.part.body = writeJson(body, JsonLayout::Compact); // Under the content type "text".
+            setJsonBodyAsText(request, body, JsonLayout::Compact);
         }
     }
 };

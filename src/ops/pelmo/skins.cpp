@@ -10,11 +10,6 @@ namespace {
 
 constexpr auto noSkinId = "0";
 
-QString textOr(const std::string& value, const char* whenEmpty)
-{
-    return value.empty() ? text(whenEmpty) : text(value);
-}
-
 void parseSkin(const QJsonValue& json, CheckSkinStatusItem& out)
 {
     readJsonStdString(json, "id", out.skinId);

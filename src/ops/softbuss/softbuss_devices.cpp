@@ -33,7 +33,7 @@ class KGetSoftBussDeviceList final : public DirectJsonOperation<GetSoftBussDevic
         const JsonObject body{{"status", unsignedId(arg.status)},
                               {"ability", unsignedId(arg.ability)},
                               {"app_id", textBeforeNul(arg.app_id)}};
-        request.part.body = writeJson(body, JsonLayout::Indented); // The service takes it as "text".
+        setJsonBodyAsText(request, body);
     }
 };
 NUBEO_DEFINE_CREATOR(KGetSoftBussDeviceList)
