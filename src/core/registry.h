@@ -47,13 +47,16 @@ protected:
 class KNubeoApiGroupMgr
 {
 public:
+    using Managers = std::map<QString, std::unique_ptr<KNubeoApiGroupBase>>;
+
     static KNubeoApiGroupMgr& instance();
 
     void registerGroup(const QString& group, std::unique_ptr<KNubeoApiGroupBase> manager);
     void call(const QString& name, TaskPtr task) const;
+    const Managers& groups() const { return managers; }
 
 private:
-    std::map<QString, std::unique_ptr<KNubeoApiGroupBase>> managers;
+    Managers managers;
 };
 
 } // namespace quarn::nubeo

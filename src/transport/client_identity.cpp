@@ -6,7 +6,32 @@
 #include "host/application.h"
 #include "host/runtime.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <array>
+
 namespace quarn::nubeo {
+namespace {
+
+/// The store, as current as a newly opened one. Every request reads it, and opening or syncing it costs more than all
+/// the rest of a send. Writes of this process show in an open store by themselves; those of others change its file.
+const QSettings& commonSettings()
+{
+    thread_local KNubeoApiCommonSetting settings;
+    thread_local const QByteArray fileName = QFile::encodeName(settings.fileName());
+    thread_local std::array<qint64, 4> syncedStamp{};
+
+    struct stat file = {};
+    stat(fileName.constData(), &file);
+    const std::array<qint64, 4> stamp{qint64(file.st_ino), file.st_size, file.st_mtim.tv_sec, file.st_mtim.tv_nsec};
+    if (std::exchange(syncedStamp, stamp) != stamp)
+        settings.sync();
+    return settings;
+}
+
+} // namespace
 
 QString QComm::getUserAgent()
 {
@@ -28,12 +53,12 @@ QString clientType()
 
 QString clientVersion()
 {
-    return KNubeoApiCommonSetting().value(QStringLiteral("Version"), QStringLiteral("8.1.0.X")).toString();
+    return commonSettings().value(QStringLiteral("Version"), QStringLiteral("8.1.0.X")).toString();
 }
 
 QString distributionSource()
 {
-    return KNubeoApiCommonSetting().value(QStringLiteral("DistSrc")).toString();
+    return commonSettings().value(QStringLiteral("DistSrc")).toString();
 }
 
 bool isClientCredit()
