@@ -56,7 +56,7 @@ void KNubeoApiModule::stop()
     auto rpc = ModuleGetter::instance().unInit();
     unregisterMetaTypes();
     lock.unlock(); // What follows waits for callbacks, and those may start or stop the library.
-    ModuleGetter::instance().release(std::move(rpc));
+    ModuleGetter::release(std::move(rpc));
 }
 
 void KNubeoApiModule::registerMetaTypes()

@@ -18,25 +18,24 @@ void ModuleGetter::init()
 {
     {
         const std::lock_guard lock(mutex);
-        impl = std::make_unique<KNubeoapiAsyncRpc>();
+        impl = std::make_shared<KNubeoapiAsyncRpc>();
     }
     KNubeoApiUserCenterSetting().setValue("overFileSizeUpload_nubeo", true);
 }
 
-std::unique_ptr<KNubeoapiAsyncRpc> ModuleGetter::unInit()
+std::shared_ptr<KNubeoapiAsyncRpc> ModuleGetter::unInit()
 {
     NUBEO_PERF_SPAN("quarn::nubeo::ModuleGetter::unInit");
     const std::lock_guard lock(mutex);
+    if (impl->isInsideReply()) // At once, so that a process that ends during the stop finds it there.
+        retired.push_back(impl);
     return std::move(impl);
 }
 
-void ModuleGetter::release(std::unique_ptr<KNubeoapiAsyncRpc> rpc)
+void ModuleGetter::release(std::shared_ptr<KNubeoapiAsyncRpc> rpc)
 {
-    if (!rpc->isInsideReply())
-        return;
-    rpc->shutDown();
-    const std::lock_guard lock(mutex);
-    retired.push_back(std::move(rpc));
+    if (rpc->isInsideReply())
+        rpc->shutDown();
 }
 
 void ModuleGetter::releaseRetired()
@@ -44,6 +43,9 @@ void ModuleGetter::releaseRetired()
     std::unique_lock lock(mutex);
     const auto releasing = std::exchange(retired, {});
     lock.unlock();
+    // This waits for the callback that made the stop, which leaves the last reference here.
+    for (const auto& rpc : releasing)
+        rpc->shutDown();
 }
 
 bool ModuleGetter::isInit() const
