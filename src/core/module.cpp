@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
+
 namespace quarn::nubeo {
 namespace {
 
@@ -32,6 +34,11 @@ void KNubeoApiModule::stopWithCurrentThread()
         ~Guard() { stopForExit(); }
     };
     thread_local const Guard guard;
+}
+
+void KNubeoApiModule::stopAtExit()
+{
+    [[maybe_unused]] static const int registered = std::atexit(stopForExit);
 }
 
 void KNubeoApiModule::start()

@@ -1,8 +1,11 @@
 #include "core/module_getter.h"
 
+#include "core/module.h"
 #include "core/support/perf_span.h"
 #include "core/support/settings.h"
 #include "transport/async_rpc.h"
+
+#include <algorithm>
 
 namespace quarn::nubeo {
 
@@ -41,6 +44,9 @@ void ModuleGetter::release(std::shared_ptr<KNubeoapiAsyncRpc> rpc)
 void ModuleGetter::releaseRetired()
 {
     std::unique_lock lock(mutex);
+    const auto isInsideReply = [](const auto& rpc) { return rpc->isInsideReply(); };
+    if (std::any_of(retired.begin(), retired.end(), isInsideReply)) // A callback is exiting the process.
+        return;
     const auto releasing = std::exchange(retired, {});
     lock.unlock();
     // This waits for the callback that made the stop, which leaves the last reference here.
@@ -66,7 +72,10 @@ bool ModuleGetter::asyncRequest(INetworkRequest* request, std::unique_ptr<KNubeo
 {
     NUBEO_PERF_SPAN("quarn::nubeo::ModuleGetter::asyncRequest");
     const std::lock_guard lock(mutex);
-    return impl && impl->asyncRequest(request, handler);
+    if (!impl || !impl->asyncRequest(request, handler))
+        return false;
+    KNubeoApiModule::stopAtExit();
+    return true;
 }
 
 } // namespace quarn::nubeo

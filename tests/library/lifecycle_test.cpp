@@ -227,7 +227,7 @@ TEST_P(ProcessEnd, IsCleanWithCallsInFlight)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProcessEnd,
                          testing::Values("return", "return-leaving-application", "return-while-callback-stops", "exit",
-                                         "exit-in-callback"),
+                                         "exit-in-callback", "exit-on-another-thread"),
                          [](const auto& way) { return QByteArray(way.param).replace('-', '_').toStdString(); });
 
 } // namespace

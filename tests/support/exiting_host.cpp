@@ -41,11 +41,16 @@ int main(int argc, char** argv)
     const std::unique_ptr<QCoreApplication> owner(way == "return-leaving-application" ? nullptr : application);
     const test::Library& library = test::loadLibrary();
 
+    static std::atomic<bool> allSent{false};
     static const auto counter = std::make_shared<Counter>();
     counter->finish = [way, free = library.free] {
+        while (!allSent) // No program can exit on one thread while another is at work in its event loop.
+            std::this_thread::yield();
         if (way == "exit-in-callback")
             std::exit(EXIT_SUCCESS);
-        if (way == "exit")
+        else if (way == "exit-on-another-thread")
+            std::thread([] { std::exit(EXIT_SUCCESS); }).detach();
+        else if (way == "exit")
             QMetaObject::invokeMethod(
                 qApp, [] { std::exit(EXIT_SUCCESS); }, Qt::QueuedConnection);
         else
@@ -59,5 +64,7 @@ int main(int argc, char** argv)
     library.init();
     for (int i = 0; i < callCount; ++i)
         library.call("clouddocfile.getFileInfo", test::encode(arg), counter);
+    QMetaObject::invokeMethod(
+        application, [] { allSent = true; }, Qt::QueuedConnection);
     return QCoreApplication::exec();
 }
