@@ -88,8 +88,7 @@ void CurlDriver::onSocketsReady()
 void CurlDriver::process()
 {
     if (due && due->hasExpired()) {
-        // libcurl names a new time only when it differs from the last, so a call that came too early must be repeated.
-        due.emplace(1, Qt::PreciseTimer);
+        due.reset(); // libcurl names the next time if it has one, and says nothing otherwise.
         act(CURL_SOCKET_TIMEOUT, 0);
     }
 

@@ -2,6 +2,9 @@
 
 #include "standin/profile.h"
 
+#include <QEventLoop>
+
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -35,15 +38,17 @@ int readDescriptorBudget()
 Engine::Engine()
     : policy(readPolicy()), descriptorBudget(readDescriptorBudget()),
       doorbell(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), limits{descriptorBudget, defaultOriginLimit}
-{
-    setObjectName("quorlan");
-}
+{}
 
 Engine::~Engine()
 {
     setFinishedCallback({});
-    quit();
-    wait();
+    std::unique_lock lock(mutex);
+    ending = true;
+    wakeUp();
+    lock.unlock();
+    if (thread.joinable())
+        thread.join();
     close(doorbell);
 }
 
@@ -111,11 +116,8 @@ quint64 Engine::send(INetworkRequest* request)
     if (!request || doorbell < 0)
         return 0;
     const std::lock_guard lock(mutex);
-    if (lastId == 0) {
-        start();
-        if (!isRunning())
-            return 0;
-    }
+    if (!thread.joinable() && !startThread())
+        return 0;
 
     auto* own = static_cast<Request*>(request);
     const quint64 id = ++lastId;
@@ -141,20 +143,37 @@ void Engine::wakeUp()
         eventfd_write(doorbell, 1);
 }
 
-void Engine::run()
+bool Engine::startThread()
 {
-    Scheduler scheduler(descriptorBudget, [this](Transfer& transfer) { report(transfer); });
-    QSocketNotifier orders(doorbell, QSocketNotifier::Read);
-    connect(&orders, &QSocketNotifier::activated, &orders, [&] { takeOrders(scheduler); });
-    exec();
+    try {
+        thread = std::thread(&Engine::run, this);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
-void Engine::takeOrders(Scheduler& scheduler)
+void Engine::run()
+{
+    pthread_setname_np(pthread_self(), "quorlan");
+    QEventLoop loop; // First, since it gives the thread its event dispatcher.
+    Scheduler scheduler(descriptorBudget, [this](Transfer& transfer) { report(transfer); });
+    QSocketNotifier orders(doorbell, QSocketNotifier::Read);
+    QObject::connect(&orders, &QSocketNotifier::activated, [&] {
+        if (!takeOrders(scheduler))
+            loop.quit();
+    });
+    loop.exec();
+}
+
+bool Engine::takeOrders(Scheduler& scheduler)
 {
     eventfd_t rings = 0;
     eventfd_read(doorbell, &rings);
 
     std::unique_lock lock(mutex);
+    if (ending)
+        return false;
     doorbellRung = false;
     auto starting = std::exchange(toStart, {});
     const auto aborting = std::exchange(toAbort, {});
@@ -167,6 +186,7 @@ void Engine::takeOrders(Scheduler& scheduler)
     for (const quint64 id : aborting)
         scheduler.abort(id);
     scheduler.run();
+    return true;
 }
 
 void Engine::report(Transfer& transfer)

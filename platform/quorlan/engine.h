@@ -3,14 +3,14 @@
 #include "scheduler.h"
 
 #include <QPointer>
-#include <QThread>
 
+#include <thread>
 #include <unordered_set>
 
 namespace quorlan {
 
 /// An HTTP engine on libcurl. Its one thread begins with the first request.
-class Engine final : public INetworkManager, private QThread
+class Engine final : public INetworkManager
 {
 public:
     Engine();
@@ -28,11 +28,14 @@ public:
     void release() override;
 
 private:
-    ~Engine() override;
+    ~Engine();
 
-    void run() override;
+    bool startThread();
+    void run();
     void wakeUp();
-    void takeOrders(Scheduler& scheduler);
+
+    /// False when the order is to end.
+    bool takeOrders(Scheduler& scheduler);
     void report(Transfer& transfer);
 
     const TransferPolicy policy;
@@ -49,6 +52,11 @@ private:
     std::vector<std::unique_ptr<Transfer>> toStart;
     std::vector<quint64> toAbort;
     bool doorbellRung = false;
+    bool ending = false;
+
+    /// Not a QThread: that one's wait() returns before the thread-local data is destroyed, and OpenSSL's must be gone
+    /// before the process exits.
+    std::thread thread;
 };
 
 } // namespace quorlan

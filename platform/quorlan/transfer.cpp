@@ -35,6 +35,14 @@ bool isNamed(const QString& header, const char* name)
     return header.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+/// The default proxy is the application's, which may depend on the URL. Where that is the system's, it stays as it is.
+QNetworkProxy proxyFor(const QUrl& url, const QNetworkProxy& chosen)
+{
+    if (chosen.type() != QNetworkProxy::DefaultProxy || QNetworkProxyFactory::usesSystemConfiguration())
+        return chosen;
+    return QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url)).constFirst();
+}
+
 /// In libcurl's lists "Name:" removes a header, and "Name;" sends it empty.
 QByteArray headerLine(const QByteArray& name, const QByteArray& value)
 {
@@ -46,9 +54,8 @@ QByteArray headerLine(const QByteArray& name, const QByteArray& value)
 
 Transfer::Transfer(quint64 id, std::unique_ptr<Request> request, const QNetworkProxy& proxy,
                    const TransferPolicy& policy)
-    : transferId(id), sent(std::move(request)),
-      proxy(proxy.type() == QNetworkProxy::DefaultProxy ? QNetworkProxy::applicationProxy() : proxy), policy(policy),
-      firstOrigin(originOf(sent->target)), url(sent->target), method(sent->method), sendsBody(sent->body.has_value())
+    : transferId(id), sent(std::move(request)), chosenProxy(proxy), policy(policy), firstOrigin(originOf(sent->target)),
+      url(sent->target), method(sent->method), sendsBody(sent->body.has_value())
 {
     clock.start();
 }
@@ -62,6 +69,7 @@ void Transfer::configure(CURL* handle)
 
     curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L); // Or a hanging name lookup holds up the whole thread.
     curl_easy_setopt(handle, CURLOPT_URL, url.toEncoded(QUrl::RemoveFragment).constData());
     curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -125,6 +133,7 @@ void Transfer::configureHeaders(CURL* handle)
 
 void Transfer::configureRoute(CURL* handle)
 {
+    const QNetworkProxy proxy = proxyFor(url, chosenProxy);
     if (proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::Socks5Proxy) {
         const QByteArray host = proxy.hostName().toUtf8();
         const QByteArray address = (proxy.type() == QNetworkProxy::HttpProxy ? "http://" : "socks5h://") +

@@ -55,7 +55,7 @@ private:
 
     const quint64 transferId;
     const std::unique_ptr<Request> sent;
-    const QNetworkProxy proxy;
+    const QNetworkProxy chosenProxy;
     const TransferPolicy& policy;
     const QString firstOrigin;
     QElapsedTimer clock;

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
+
 namespace quarn::nubeo {
 namespace {
 
@@ -34,6 +36,11 @@ void KNubeoApiModule::stopWithCurrentThread()
     thread_local const Guard guard;
 }
 
+void KNubeoApiModule::stopAtExit()
+{
+    [[maybe_unused]] static const int registered = std::atexit(stopForExit);
+}
+
 void KNubeoApiModule::start()
 {
     const std::lock_guard lock(mutex);
@@ -56,7 +63,7 @@ void KNubeoApiModule::stop()
     auto rpc = ModuleGetter::instance().unInit();
     unregisterMetaTypes();
     lock.unlock(); // What follows waits for callbacks, and those may start or stop the library.
-    ModuleGetter::instance().release(std::move(rpc));
+    ModuleGetter::release(std::move(rpc));
 }
 
 void KNubeoApiModule::registerMetaTypes()

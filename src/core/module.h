@@ -20,6 +20,10 @@ public:
     /// destroyed, so no engine thread can still be using one.
     static void stopWithCurrentThread();
 
+    /// The same for an exit() on any other thread. That destroys the static objects made after the first call of this
+    /// beforehand, so the call belongs behind the first request, which makes those that a reply needs.
+    static void stopAtExit();
+
     bool isStarted() const { return inited; }
     void start();
     void stop();

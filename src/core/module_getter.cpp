@@ -1,8 +1,11 @@
 #include "core/module_getter.h"
 
+#include "core/module.h"
 #include "core/support/perf_span.h"
 #include "core/support/settings.h"
 #include "transport/async_rpc.h"
+
+#include <algorithm>
 
 namespace quarn::nubeo {
 
@@ -18,32 +21,37 @@ void ModuleGetter::init()
 {
     {
         const std::lock_guard lock(mutex);
-        impl = std::make_unique<KNubeoapiAsyncRpc>();
+        impl = std::make_shared<KNubeoapiAsyncRpc>();
     }
     KNubeoApiUserCenterSetting().setValue("overFileSizeUpload_nubeo", true);
 }
 
-std::unique_ptr<KNubeoapiAsyncRpc> ModuleGetter::unInit()
+std::shared_ptr<KNubeoapiAsyncRpc> ModuleGetter::unInit()
 {
     NUBEO_PERF_SPAN("quarn::nubeo::ModuleGetter::unInit");
     const std::lock_guard lock(mutex);
+    if (impl->isInsideReply()) // At once, so that a process that ends during the stop finds it there.
+        retired.push_back(impl);
     return std::move(impl);
 }
 
-void ModuleGetter::release(std::unique_ptr<KNubeoapiAsyncRpc> rpc)
+void ModuleGetter::release(std::shared_ptr<KNubeoapiAsyncRpc> rpc)
 {
-    if (!rpc->isInsideReply())
-        return;
-    rpc->shutDown();
-    const std::lock_guard lock(mutex);
-    retired.push_back(std::move(rpc));
+    if (rpc->isInsideReply())
+        rpc->shutDown();
 }
 
 void ModuleGetter::releaseRetired()
 {
     std::unique_lock lock(mutex);
+    const auto isInsideReply = [](const auto& rpc) { return rpc->isInsideReply(); };
+    if (std::any_of(retired.begin(), retired.end(), isInsideReply)) // A callback is exiting the process.
+        return;
     const auto releasing = std::exchange(retired, {});
     lock.unlock();
+    // This waits for the callback that made the stop, which leaves the last reference here.
+    for (const auto& rpc : releasing)
+        rpc->shutDown();
 }
 
 bool ModuleGetter::isInit() const
@@ -64,7 +72,10 @@ bool ModuleGetter::asyncRequest(INetworkRequest* request, std::unique_ptr<KNubeo
 {
     NUBEO_PERF_SPAN("quarn::nubeo::ModuleGetter::asyncRequest");
     const std::lock_guard lock(mutex);
-    return impl && impl->asyncRequest(request, handler);
+    if (!impl || !impl->asyncRequest(request, handler))
+        return false;
+    KNubeoApiModule::stopAtExit();
+    return true;
 }
 
 } // namespace quarn::nubeo

@@ -20,11 +20,11 @@ public:
     void init();
 
     /// Takes the request object out; no further request reaches it. Hand it to release() with no lock held.
-    [[nodiscard]] std::unique_ptr<KNubeoapiAsyncRpc> unInit();
+    [[nodiscard]] std::shared_ptr<KNubeoapiAsyncRpc> unInit();
 
     /// Aborts the object's requests and destroys it. An engine cannot be released from its own thread, so from inside
     /// a reply the object is only silenced, and kept for releaseRetired().
-    void release(std::unique_ptr<KNubeoapiAsyncRpc> rpc);
+    static void release(std::shared_ptr<KNubeoapiAsyncRpc> rpc);
     void releaseRetired();
 
     /// Must be held from createRequest() to asyncRequest(): a stop in between would destroy the request.
@@ -40,8 +40,8 @@ private:
     ModuleGetter();
 
     mutable std::recursive_mutex mutex;
-    std::unique_ptr<KNubeoapiAsyncRpc> impl;
-    std::vector<std::unique_ptr<KNubeoapiAsyncRpc>> retired;
+    std::shared_ptr<KNubeoapiAsyncRpc> impl;
+    std::vector<std::shared_ptr<KNubeoapiAsyncRpc>> retired;
 };
 
 } // namespace quarn::nubeo

@@ -1,6 +1,7 @@
 #include "transport/request_counter.h"
 
 #include "core/support/logger.h"
+#include "core/support/objects.h"
 #include "core/support/settings.h"
 
 #include <QTimer>
@@ -19,7 +20,10 @@ int readTimeoutSeconds()
 
 } // namespace
 
-KHttpRequestCounter::KHttpRequestCounter() : timeoutSeconds(readTimeoutSeconds()), enabled(isEnabled()) {}
+KHttpRequestCounter::KHttpRequestCounter() : timeoutSeconds(readTimeoutSeconds()), enabled(isEnabled())
+{
+    moveToApplicationThread(*this); // An engine's thread would end with a stop, and the window would never close.
+}
 
 KHttpRequestCounter& KHttpRequestCounter::instance()
 {
@@ -38,8 +42,11 @@ void KHttpRequestCounter::addRequest(const RequestCountRecord& record)
     const std::lock_guard lock(countMutex);
     if (!enabled)
         return;
-    if (records.empty())
-        QTimer::singleShot(std::chrono::seconds(timeoutSeconds), this, &KHttpRequestCounter::onCountRequestTimeout);
+    if (records.empty()) {
+        QMetaObject::invokeMethod(this, [this] {
+            QTimer::singleShot(std::chrono::seconds(timeoutSeconds), this, &KHttpRequestCounter::onCountRequestTimeout);
+        });
+    }
     records.push_back(record);
 }
 

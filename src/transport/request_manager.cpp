@@ -19,8 +19,9 @@ namespace {
 
 constexpr auto finishedFunction = "quarn::nubeo::KNubeoapiHttpRequestMgr::onNetworkFinished";
 
-/// The manager whose reply this thread is delivering.
+/// The manager whose replies this thread is delivering, and how many: they nest when a callback runs an event loop.
 thread_local const KNubeoapiHttpRequestMgr* deliveringManager = nullptr;
+thread_local int repliesOnThisThread = 0;
 
 int readLimit(const char* key, int byDefault, int least)
 {
@@ -70,7 +71,7 @@ void KNubeoapiHttpRequestMgr::shutDown()
     for (const auto& [id, handler] : pendingRequests)
         networkManager->abort(id);
     pendingRequests.clear();
-    replyEnded.wait(lock, [this] { return repliesInProgress == (isInsideReply() ? 1 : 0); });
+    replyEnded.wait(lock, [this] { return repliesInProgress == (isInsideReply() ? repliesOnThisThread : 0); });
 }
 
 bool KNubeoapiHttpRequestMgr::isInsideReply() const
@@ -123,6 +124,7 @@ KNubeoapiHttpRequestMgr::HandlerPtr KNubeoapiHttpRequestMgr::beginReply(quint64 
     if (!entry)
         return nullptr;
     ++repliesInProgress;
+    ++repliesOnThisThread;
     deliveringManager = this;
     return std::move(entry.mapped());
 }
@@ -130,7 +132,8 @@ KNubeoapiHttpRequestMgr::HandlerPtr KNubeoapiHttpRequestMgr::beginReply(quint64 
 void KNubeoapiHttpRequestMgr::endReply()
 {
     const std::lock_guard lock(pendingMutex);
-    deliveringManager = nullptr;
+    if (--repliesOnThisThread == 0)
+        deliveringManager = nullptr;
     --repliesInProgress;
     if (stopped)
         replyEnded.notify_all();

@@ -1,0 +1,109 @@
+#include "scripted_engine.h"
+#include "transport_fixture.h"
+
+namespace test {
+namespace {
+
+class UnsendableRequest : public TransportTest
+{
+protected:
+    UnsendableRequest() { scripted::install(); }
+
+    void expectEngineError(size_t attempts = 0)
+    {
+        const auto receiver = begin();
+        ASSERT_EQ(receiver->count, 1);
+        EXPECT_EQ(receiver->result.resultState, ResultState::EngineError);
+        EXPECT_NE(receiver->result.quorLanError, EngineError::None);
+        EXPECT_EQ(receiver->result.api, "probe");
+        EXPECT_EQ(scripted::attempts().size(), attempts);
+    }
+};
+
+TEST_F(UnsendableRequest, NoEngine)
+{
+    setProfile(R"({"pluginModules": null, "frameworksDir": "/nonexistent"})");
+    expectEngineError();
+}
+
+TEST_F(UnsendableRequest, EitherEngineRefuses)
+{
+    scripted::play({scripted::Outcome::Refused, scripted::Outcome::Refused});
+    expectEngineError(1);
+    setProfile(R"({"configCenter": {"groups": {"83733": {"quorlan2EnableV2": true}}}})");
+    expectEngineError(2);
+    EXPECT_EQ(scripted::attempts().back().engine, scripted::Engine::Second);
+    EXPECT_EQ(send().resultState, ResultState::Ok);
+}
+
+TEST_F(UnsendableRequest, NoSuchMethod)
+{
+    for (const int method : {-1, 0, 6, 7}) {
+        request.method = static_cast<HttpMethod>(method);
+        expectEngineError();
+    }
+}
+
+TEST_F(UnsendableRequest, UrlWithoutAProperTarget)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "/a"},
+        {"service.test", "/a"},
+        {"http://", "/a"},
+        {"ftp://service.test", "/a"},
+        {"file://localhost", "/etc/passwd"},
+        {"http://service.test", "@other.test/a"},
+        {"http://service.test", ".other.test/a"},
+        {"http://service.test", ":81/a"},
+        {"http://service.test:8", "1/a"},
+        {"http:/", "/other.test/a"},
+        {"http://service.test", "/a/.."},
+        {"http://service.test", "/a/./b"},
+        {"http://service.test", "/a/%2e%2E/b"},
+        {"http://service.test", "/a/.%2e?b"},
+        {"http://service.test/a/", "%2e"},
+    };
+    for (const auto& [host, path] : cases) {
+        SCOPED_TRACE(std::string(host) + path);
+        request.part.host = host;
+        request.part.path = path;
+        expectEngineError();
+    }
+}
+
+TEST_F(UnsendableRequest, UrlsThatOnlyLookLikeOneAreSent)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "http://service.test/a"},          {"http://service.test", ""},
+        {"http://service.test/", "a"},          {"http://service.test/base", "@b"},
+        {"http://service.test", "/.../..a/b."}, {"http://service.test", "/a?path=/../"},
+    };
+    for (const auto& [host, path] : cases) {
+        request.part.host = host;
+        request.part.path = path;
+        EXPECT_EQ(send().resultState, ResultState::Ok) << host << path;
+    }
+}
+
+TEST_F(UnsendableRequest, LineBreakOrNulInAHeader)
+{
+    for (const char c : {'\r', '\n', '\0'}) {
+        const QByteArray bytes = QByteArray("a") + c + "b";
+        const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+        for (const HttpHeaderMap& headers : {HttpHeaderMap{{text, "v"}}, {{"X-Own", text}}, {{"X-Own", bytes}}}) {
+            request.part.headers = headers;
+            expectEngineError();
+        }
+    }
+    request.part.headers.clear();
+
+    request.contentType = "text\r\nX-Injected: 1";
+    expectEngineError();
+    request.contentType = "text";
+
+    setProfile(R"({"authProvider": {"cookie": "a\nb"}})");
+    expectEngineError();
+}
+
+} // namespace
+} // namespace test
