@@ -85,30 +85,46 @@ private:
     std::vector<double> rates;
 };
 
-double compare(Load load, const Get& get)
+struct Comparison
 {
-    Series library;
-    Series qt;
-    Series curl;
-    for (int round = 0; round < rounds; ++round) {
+    explicit Comparison(Load load) : load(load) {}
+
+    void measure(const Get& get)
+    {
         library.measure(runLibrary, load);
         qt.measure(runQtNetwork, load, get);
         curl.measure(runCurl, load, get);
     }
-    const double rate = library.medianRate();
-    std::printf("in_flight=%d calls_per_s=%.0f vs_qt=%.2f vs_curl=%.2f peak_rss_mib=%.0f\n", load.inFlight, rate,
-                rate / qt.medianRate(), rate / curl.medianRate(), library.peakMemory);
-    return rate;
-}
 
-void measureBurst(double rateAt64)
-{
-    constexpr Load burst{10000, 10000};
+    void print()
+    {
+        const double rate = library.medianRate();
+        std::printf("in_flight=%d calls_per_s=%.0f vs_qt=%.2f vs_curl=%.2f peak_rss_mib=%.0f\n", load.inFlight, rate,
+                    rate / qt.medianRate(), rate / curl.medianRate(), library.peakMemory);
+    }
+
+    const Load load;
     Series library;
-    for (int round = 0; round < rounds; ++round)
-        library.measure(runLibrary, burst);
-    std::printf("in_flight=%d calls_per_s=%.0f vs_64=%.2f peak_rss_mib=%.0f\n", burst.inFlight, library.medianRate(),
-                library.medianRate() / rateAt64, library.peakMemory);
+    Series qt;
+    Series curl;
+};
+
+/// Every round runs every load, so that a machine whose speed drifts does not tilt the ratios.
+void measureRates(const Get& get)
+{
+    constexpr Load burstLoad{10000, 10000};
+    Comparison many({64, 20000});
+    Comparison single({1, 5000});
+    Series burst;
+    for (int round = 0; round < rounds; ++round) {
+        many.measure(get);
+        single.measure(get);
+        burst.measure(runLibrary, burstLoad);
+    }
+    many.print();
+    single.print();
+    std::printf("in_flight=%d calls_per_s=%.0f vs_64=%.2f peak_rss_mib=%.0f\n", burstLoad.inFlight, burst.medianRate(),
+                burst.medianRate() / many.library.medianRate(), burst.peakMemory);
 }
 
 void measureLongRun()
@@ -148,11 +164,8 @@ int main(int argc, char** argv)
         {"account", QJsonObject{{"userId", "1001"}, {"accessId", "login-id"}, {"secretKey", "login-secret"}}},
     });
     test::loadLibrary().init();
-    const Get get = captureRequest(argv[1]);
 
-    const double rateAt64 = compare({64, 20000}, get);
-    compare({1, 5000}, get);
-    measureBurst(rateAt64);
+    measureRates(captureRequest(argv[1]));
     measureLongRun();
     measureIdle();
     test::loadLibrary().free();
