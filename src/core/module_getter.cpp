@@ -39,6 +39,7 @@ void ModuleGetter::release(std::shared_ptr<KNubeoapiAsyncRpc> rpc)
 {
     if (rpc->isInsideReply())
         rpc->shutDown();
+    rpc.reset();
 }
 
 void ModuleGetter::releaseRetired()

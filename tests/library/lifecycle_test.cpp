@@ -42,7 +42,7 @@ protected:
         return receiver;
     }
 
-    static int engineThreads()
+    static std::ptrdiff_t engineThreads()
     {
         const QDir threads("/proc/self/task");
         const QStringList ids = threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot);

@@ -81,7 +81,7 @@ TEST_F(MobileTransfer, TransferKeyIsEncryptedOrNothingIsSigned)
     const std::shared_ptr<BIO> pem(BIO_new(BIO_s_mem()), BIO_free);
     PEM_write_bio_PUBKEY(pem.get(), key.get());
     char* data = nullptr;
-    const long size = BIO_get_mem_data(pem.get(), &data);
+    const auto size = static_cast<int>(BIO_get_mem_data(pem.get(), &data));
 
     const QMap<QString, QString> headers = sign(body, {QString::fromLatin1(data, size), "k", "v"});
     expectSignedBy(headers, "", "");

@@ -77,7 +77,7 @@ protected:
     NubeoApiResult send() { return begin()->await(); }
 
     /// Sends `request` that many times at once, and gives the number of successes.
-    int sendMany(int count)
+    std::ptrdiff_t sendMany(int count)
     {
         std::vector<std::shared_ptr<Receiver>> receivers(count);
         std::generate(receivers.begin(), receivers.end(), [this] { return begin(); });
