@@ -40,7 +40,8 @@ bool deserializeRecord(const QByteArray& bytes, TBase& record)
         // An argument may carry a whole file, and Thrift would stop at 100 MiB.
         const auto anySize = std::make_shared<apache::thrift::TConfiguration>(INT_MAX);
         const auto buffer = std::make_shared<TMemoryBuffer>(data, bytes.size(), TMemoryBuffer::OBSERVE, anySize);
-        // Thrift allocates by the counts and lengths that the bytes announce. None can be larger than the bytes.
+        // Thrift allocates by the counts and lengths that the bytes announce. None can be larger than the bytes, and a
+        // list is sized only once its elements have been read ahead (record_lists.h).
         Protocol protocol(buffer, bytes.size(), bytes.size());
         record.read(&protocol);
         return true;

@@ -1,0 +1,65 @@
+#include "core/support/record_lists.h"
+
+#include <thrift/protocol/TCompactProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+
+#include <climits>
+
+namespace quarn::nubeo {
+namespace {
+
+using apache::thrift::TConfiguration;
+using apache::thrift::protocol::TProtocolException;
+using apache::thrift::transport::TMemoryBuffer;
+using apache::thrift::transport::TTransportException;
+using Compact = apache::thrift::protocol::TCompactProtocolT<TMemoryBuffer>;
+
+// Reads as the compact protocol does, but moves past a string's bytes instead of copying them.
+class LookAheadProtocol final : public Compact
+{
+public:
+    LookAheadProtocol(std::shared_ptr<TMemoryBuffer> buffer, int32_t limit)
+        : Compact(std::move(buffer), limit, limit), limit_(limit)
+    {}
+
+    uint32_t readString_virt(std::string& /*str*/) override { return passString(); }
+    uint32_t readBinary_virt(std::string& /*str*/) override { return passString(); }
+
+private:
+    uint32_t passString()
+    {
+        int32_t size = 0;
+        const uint32_t header = readVarint32(size);
+        if (size < 0) {
+            throw TProtocolException(TProtocolException::NEGATIVE_SIZE);
+        }
+        if (size > limit_) {
+            throw TProtocolException(TProtocolException::SIZE_LIMIT);
+        }
+        if (static_cast<uint32_t>(size) > trans_->available_read()) {
+            throw TTransportException(TTransportException::END_OF_FILE, "No more data to read.");
+        }
+        trans_->consume(static_cast<uint32_t>(size));
+        return header + static_cast<uint32_t>(size);
+    }
+
+    int32_t limit_;
+};
+
+} // namespace
+
+std::unique_ptr<apache::thrift::protocol::TProtocol> lookAhead(apache::thrift::protocol::TProtocol& protocol)
+{
+    auto* source = dynamic_cast<TMemoryBuffer*>(protocol.getTransport().get());
+    if (source == nullptr) {
+        return nullptr;
+    }
+    uint8_t* rest = nullptr;
+    uint32_t size = 0;
+    source->getBuffer(&rest, &size);
+    const auto anySize = std::make_shared<TConfiguration>(INT_MAX);
+    auto buffer = std::make_shared<TMemoryBuffer>(rest, size, TMemoryBuffer::OBSERVE, anySize);
+    return std::make_unique<LookAheadProtocol>(std::move(buffer), static_cast<int32_t>(size));
+}
+
+} // namespace quarn::nubeo
