@@ -39,11 +39,22 @@ bool isOneLine(const Text& content)
     return std::none_of(content.begin(), content.end(), [](auto c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
+/// An RFC 7230 token. Any other name could end early and start a header of its own, as "Content-Length:0" would.
+bool isToken(const QString& name)
+{
+    const QLatin1String punctuation("!#$%&'*+-.^_`|~");
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [&](QChar c) {
+        const char16_t code = c.unicode();
+        return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') ||
+               punctuation.contains(c);
+    });
+}
+
 bool areSendableHeaders(const HttpHeaderMap& headers)
 {
     for (auto header = headers.begin(); header != headers.end(); ++header) {
         const bool isBytes = header->userType() == QMetaType::QByteArray;
-        if (!isOneLine(header.key()) || !(isBytes ? isOneLine(header->toByteArray()) : isOneLine(header->toString())))
+        if (!isToken(header.key()) || !(isBytes ? isOneLine(header->toByteArray()) : isOneLine(header->toString())))
             return false;
     }
     return true;

@@ -105,5 +105,24 @@ TEST_F(UnsendableRequest, LineBreakOrNulInAHeader)
     expectEngineError();
 }
 
+TEST_F(UnsendableRequest, HeaderNameThatIsNotAToken)
+{
+    for (const char* name : {"Content-Length:0", "X Trace", "", "X;", "X-\u00c4"}) {
+        SCOPED_TRACE(name);
+        request.part.headers = {{QString::fromUtf8(name), "x"}};
+        expectEngineError();
+    }
+    request.part.headers.clear();
+
+    setProfile(R"({"authProvider": {"headers": {"X Host": "2"}}})");
+    expectEngineError();
+    setProfile(R"({"authProvider": null})");
+
+    const QString everyTokenCharacter = "!#$%&'*+-.^_`|~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    request.part.headers = {{everyTokenCharacter, "x"}};
+    EXPECT_EQ(send().resultState, ResultState::Ok);
+    EXPECT_EQ(scripted::attempts().back().headers.value(everyTokenCharacter), "x");
+}
+
 } // namespace
 } // namespace test
