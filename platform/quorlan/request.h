@@ -65,6 +65,12 @@ public:
         return std::move(requests.extract(request).mapped());
     }
 
+    std::size_t size()
+    {
+        const std::lock_guard lock(mutex);
+        return requests.size();
+    }
+
 private:
     std::mutex mutex;
     std::unordered_map<Request*, std::unique_ptr<Request>> requests;
