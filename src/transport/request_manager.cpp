@@ -99,9 +99,12 @@ bool KNubeoapiHttpRequestMgr::asyncRequest(INetworkRequest* request, HandlerPtr&
 bool KNubeoapiHttpRequestMgr::sendLocked(INetworkRequest* request, HandlerPtr& handler)
 {
     const quint64 id = networkManager->send(request);
-    if (id != 0)
-        pendingRequests.emplace_hint(pendingRequests.end(), id, std::move(handler));
-    return id != 0;
+    if (id == 0) {
+        request->release();
+        return false;
+    }
+    pendingRequests.emplace_hint(pendingRequests.end(), id, std::move(handler));
+    return true;
 }
 
 void KNubeoapiHttpRequestMgr::onNetworkFinished(INetworkReply* reply)

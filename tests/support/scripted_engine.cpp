@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <future>
@@ -16,6 +17,7 @@ std::mutex scriptMutex;
 std::deque<Outcome> upcoming;
 std::vector<Attempt> attempted;
 std::atomic<int> engineCount{0};
+std::vector<quorlan::RequestStore*> liveStores; // Guarded by scriptMutex.
 
 Outcome outcomeOf(Attempt attempt)
 {
@@ -52,6 +54,10 @@ public:
     explicit ScriptedEngine(Engine which) : which(which)
     {
         ++engineCount;
+        {
+            const std::lock_guard lock(scriptMutex);
+            liveStores.push_back(&unsent);
+        }
         reporter.moveToThread(&thread);
         thread.start();
     }
@@ -120,6 +126,10 @@ private:
     {
         thread.quit();
         thread.wait();
+        {
+            const std::lock_guard lock(scriptMutex);
+            liveStores.erase(std::find(liveStores.begin(), liveStores.end(), &unsent));
+        }
         delete this;
         --engineCount;
     }
@@ -158,6 +168,15 @@ std::vector<Attempt> attempts()
 int liveEngines()
 {
     return engineCount;
+}
+
+int unsentRequests()
+{
+    const std::lock_guard lock(scriptMutex);
+    std::size_t count = 0;
+    for (quorlan::RequestStore* store : liveStores)
+        count += store->size();
+    return static_cast<int>(count);
 }
 
 } // namespace test::scripted

@@ -4,6 +4,8 @@
 namespace test {
 namespace {
 
+using scripted::Outcome;
+
 class UnsendableRequest : public TransportTest
 {
 protected:
@@ -34,6 +36,41 @@ TEST_F(UnsendableRequest, EitherEngineRefuses)
     expectEngineError(2);
     EXPECT_EQ(scripted::attempts().back().engine, scripted::Engine::Second);
     EXPECT_EQ(send().resultState, ResultState::Ok);
+}
+
+TEST_F(UnsendableRequest, RefusedRequestIsReleasedAtOnce)
+{
+    // Each call gives its engines these outcomes, and needs that many attempts.
+    const auto expectNoneKept = [this](std::initializer_list<Outcome> outcomes, size_t attempts, int state) {
+        for (int call = 0; call < 20; ++call) {
+            scripted::play(outcomes);
+            EXPECT_EQ(send().resultState, state);
+            EXPECT_EQ(scripted::attempts().size(), attempts);
+            ASSERT_EQ(scripted::unsentRequests(), 0) << "after call " << call;
+        }
+    };
+    setProfile(R"({"managedConfig": {"SmartNetworkSwitch": true},
+                   "routingNodes": {"service.test": [{"address": "127.0.0.9"}]}})");
+
+    // The HTTP/2 retry is refused, and then the fallback is sent or refused too.
+    setCenterGroup(85247, R"({"http2Switch": true, "allowedURLs": ["https://service.test"],
+                              "http2RetryEnable": true, "http2FallbackEnable": true})");
+    request.part.host = "https://service.test";
+    expectNoneKept({EngineError::SendFailed, Outcome::Refused}, 3, ResultState::Ok);
+    expectNoneKept({EngineError::SendFailed, Outcome::Refused, Outcome::Refused}, 3, ResultState::EngineError);
+    EXPECT_EQ(scripted::attempts().back().httpVersion, HttpVersion::Http11);
+
+    request.part.host = "http://service.test";
+    expectNoneKept({Outcome::Refused}, 1, ResultState::EngineError);
+
+    setCenterGroup(83733, R"({"quorlan2EnableV2": true})");
+    expectNoneKept({Outcome::Refused}, 1, ResultState::EngineError);
+    EXPECT_EQ(scripted::attempts().back().engine, scripted::Engine::Second);
+
+    // Refused with its pin, and then without.
+    setCenterGroup(71514, R"({"enable": true})");
+    expectNoneKept({Outcome::Refused, Outcome::Refused}, 2, ResultState::EngineError);
+    EXPECT_FALSE(scripted::attempts().front().resolveEntry.isEmpty());
 }
 
 TEST_F(UnsendableRequest, NoSuchMethod)

@@ -60,7 +60,8 @@ constexpr int ReplyTooLarge = 95;
 /// except through its reply.
 struct INetworkRequest
 {
-    virtual void reserved0() {}
+    /// Destroys a request that no engine has sent. Its engine would otherwise keep it until the engine goes.
+    virtual void release() = 0;
     virtual void reserved1() {}
     virtual QUrl url() const = 0;
     virtual void setHeaders(const HttpHeaderMap& headers) = 0;
@@ -144,7 +145,8 @@ struct INetworkManager
     virtual quint64 reserved14() { return 0; }
     virtual quint64 reserved15() { return 0; }
 
-    /// The id that the reply will carry, or 0 when nothing was sent.
+    /// The id that the reply will carry, or 0 when nothing was sent: then the request is still the caller's, to send
+    /// again or to release.
     virtual quint64 send(INetworkRequest* request) = 0;
     virtual quint64 reserved17(const QString& /*url*/) { return 0; }
     virtual quint64 reserved18(const QString& /*url*/) { return 0; }
