@@ -19,9 +19,10 @@ QMetaMethod findSlot(const QMetaObject& manager, const QByteArray& name)
     return {};
 }
 
-void answerNotFound(TaskPtr task, const char* function, const QString& message)
+// The line is the caller's, so that each error names its own.
+void answerNotFound(TaskPtr task, const char* function, int line, const QString& message)
 {
-    NUBEO_LOG_ERROR(function, "%1", message);
+    KNubeoApiLogger::instance().writeError(function, line, message);
     KNubeoApiResult::fail(std::move(task), function, ResultState::NotFound, message);
 }
 
@@ -51,7 +52,7 @@ void KNubeoApiGroupBase::call(const QString& method, TaskPtr task)
 {
     const QMetaMethod slot = findSlot(*metaObject(), method.toUtf8());
     if (!slot.isValid()) {
-        answerNotFound(std::move(task), "quarn::nubeo::KNubeoApiGroupBase::call",
+        answerNotFound(std::move(task), "quarn::nubeo::KNubeoApiGroupBase::call", __LINE__,
                        fillText("invokeMethod error, method : %1", method));
         return;
     }
@@ -97,7 +98,7 @@ void KNubeoApiGroupMgr::call(const QString& name, TaskPtr task) const
     const QStringList parts = name.split('.');
     const auto manager = parts.size() == 2 ? managers.find(parts[0]) : managers.end();
     if (manager == managers.end()) {
-        answerNotFound(std::move(task), function, fillText("method : %1 not found", name));
+        answerNotFound(std::move(task), function, __LINE__, fillText("method : %1 not found", name));
         return;
     }
     NUBEO_LOG_INFO(function, "call method : %1", parts[1]);

@@ -3,7 +3,11 @@
 #include <nubeoapi/records/file_info_types.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <set>
 
 namespace test {
 namespace {
@@ -64,6 +68,30 @@ TEST_F(Exports, UnknownNameIsAnsweredBeforeTheCallReturns)
     }
     EXPECT_THAT(logLines().join('\n').toStdString(),
                 ContainsRegex("error quarn::nubeo::KNubeoApiGroupMgr::call:[0-9]+:method : clouddocfile not found"));
+}
+
+TEST_F(Exports, EachNotFoundErrorLogsTheLineOfItsOwnStatement)
+{
+    // Each error names the line that logs it: the call of the shared helper, not a line inside it.
+    QFile file(NUBEO_SOURCES "/core/registry.cpp");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> source = file.readAll().split('\n');
+    library.init();
+    begin("clouddocfile", encode(arg));
+    begin("clouddocfile.getinfo", encode(arg));
+
+    const QRegularExpression notFound("^error quarn::nubeo::KNubeoApiGroup(Mgr|Base)::call:([0-9]+):"
+                                      "(method : clouddocfile not found|invokeMethod error, method : getinfo)$");
+    std::set<int> lines;
+    for (const QString& entry : logLines()) {
+        if (const QRegularExpressionMatch match = notFound.match(entry); match.hasMatch()) {
+            const int line = match.captured(2).toInt();
+            ASSERT_THAT(line, testing::AllOf(testing::Gt(0), testing::Le(source.size()))) << entry.toStdString();
+            EXPECT_THAT(source[line - 1].toStdString(), testing::HasSubstr("answerNotFound(")) << entry.toStdString();
+            lines.insert(line);
+        }
+    }
+    EXPECT_EQ(lines.size(), 2U);
 }
 
 TEST_F(Exports, UndecodableArgumentIsAnsweredOnceAndNothingIsSent)

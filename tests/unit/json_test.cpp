@@ -4,6 +4,9 @@
 
 #include <QJsonDocument>
 
+#include <cmath>
+#include <limits>
+
 namespace quarn::nubeo {
 namespace {
 
@@ -22,7 +25,9 @@ TEST(Json, MembersReadByFixedRules)
         {"2e6", "2000000", 2000000},
         {"9007199254740993", "9007199254740993", 9007199254740993},
         {"9223372036854775807", "9223372036854775807", 9223372036854775807},
-        {"1e20", "100000000000000000000", UINT64_MAX},
+        {"1e19", "10000000000000000000", 10000000000000000000U},
+        {"1e20", "1e+20", UINT64_MAX},
+        {"-1e300", "-1e+300", 0},
         {R"("42")", "42", 42},
         {R"("-1")", "-1", 0},
         {R"("4.2")", "4.2", 0},
@@ -59,12 +64,40 @@ TEST(Json, NarrowReadsKeepTheLowBitsAndSetsTheStrings)
 TEST(Json, WriterHasQtsLayouts)
 {
     const QJsonObject object = test::json(R"({"z": {}, "e": [], "B": [1, -2.5, [true, null, {"k": false}], []], "": "",
-                                              "t\"": "q\"\\/\b\f\n\r\t\u0000\u001f\u007f é😀"})");
+                                              "t\"": "q\"\\/\b\f\n\r\t\u0000\u001f\u007f é😀",
+                                              "n": [1e19, -1e19, 18446744073709551616, 3e19, 1e20, -1.5e300,
+                                                    1.7976931348623157e308, 1e-7]})");
     for (const QVariant& form : {QVariant(object), QVariant(object.toVariantMap())}) {
         EXPECT_EQ(writeJson(form, JsonLayout::Indented), QJsonDocument(object).toJson(QJsonDocument::Indented));
         EXPECT_EQ(writeJson(form, JsonLayout::Compact), QJsonDocument(object).toJson(QJsonDocument::Compact));
     }
     EXPECT_EQ(writeJson(JsonObject(), JsonLayout::Indented), QJsonDocument(QJsonObject()).toJson());
+}
+
+TEST(Json, WholeNumbersKeepTheirDigitsWithin64Bits)
+{
+    const double beyond = std::ldexp(1.0, 64);
+    const std::pair<QVariant, const char*> cases[] = {
+        {std::numeric_limits<qint64>::min(), "-9223372036854775808"},
+        {std::numeric_limits<quint64>::max(), "18446744073709551615"},
+        {9007199254740994.0, "9007199254740994"},
+        {std::ldexp(1.0, 63), "9223372036854776000"},
+        {-std::ldexp(1.0, 63), "-9223372036854776000"},
+        {1e19, "10000000000000000000"},
+        {std::nextafter(beyond, 0.0), "18446744073709550000"},
+        {-0.0, "0"},
+        {2e6, "2000000"},
+        {1.5, "1.5"},
+        {1e-7, "1e-07"},
+        // Beyond 64 bits, the shorter of the two forms, as Qt writes them.
+        {beyond, "18446744073709552000"},
+        {-std::ldexp(1.0, 65), "-36893488147419103000"},
+        {1e20, "1e+20"},
+        {1e21, "1e+21"},
+        {-1e300, "-1e+300"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(jsonNumberText(number), QByteArray(text));
 }
 
 } // namespace

@@ -116,8 +116,11 @@ QByteArray jsonNumberText(const QVariant& number)
 {
     if (number.userType() != QMetaType::Double)
         return number.toByteArray();
+    // Beyond 64 bits, Qt's writer gives the shorter of the plain and the exponent form, as in "1e+300".
+    constexpr double beyond64Bits = 18446744073709551616.0;
     const double value = number.toDouble();
-    return QByteArray::number(value, value == std::trunc(value) ? 'f' : 'g', QLocale::FloatingPointShortest);
+    const bool plainDigits = value == std::trunc(value) && std::abs(value) < beyond64Bits;
+    return QByteArray::number(value, plainDigits ? 'f' : 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace quarn::nubeo

@@ -15,7 +15,7 @@ enum class JsonLayout { Indented, Compact };
 /// An object or an array in the layouts of QJsonDocument::toJson. An invalid variant is null.
 QByteArray writeJson(const QVariant& document, JsonLayout layout);
 
-/// A whole number in plain digits; any other in the shortest form that reads back the same.
+/// A whole number within 64 bits in plain digits; any other in the shortest form that reads back the same.
 QByteArray jsonNumberText(const QVariant& number);
 
 } // namespace quarn::nubeo
