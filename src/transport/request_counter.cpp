@@ -27,7 +27,7 @@ KHttpRequestCounter::KHttpRequestCounter() : timeoutSeconds(readTimeoutSeconds()
 
 KHttpRequestCounter& KHttpRequestCounter::instance()
 {
-    static KHttpRequestCounter counter;
+    static auto& counter = *new KHttpRequestCounter; // Never destroyed: the engines count until the stop at exit.
     return counter;
 }
 

@@ -210,25 +210,41 @@ TEST_F(Lifecycle, StartsRacingStopsLeaveTheLibraryWhole)
         EXPECT_LE(receiver->count, 1);
 }
 
-class ProcessEnd : public HostTest, public testing::WithParamInterface<const char*>
+/// A way to end, and whether the replies are counted: the counter is then one more process-wide object.
+class ProcessEnd : public HostTest, public testing::WithParamInterface<std::tuple<const char*, bool>>
 {};
 
 TEST_P(ProcessEnd, IsCleanWithCallsInFlight)
 {
+    const auto [way, counting] = GetParam();
+    if (counting) // The host reads the settings that this process stores.
+        setProfile(R"({"settings": {"QUARNCloud/usercenter/enableCountRequest": true}})");
     const TlsServer tls(server.url());
     tls.trust();
-    QProcess host;
-    host.start(QCoreApplication::applicationDirPath() + "/exiting-host", {GetParam(), tls.url()});
-    ASSERT_TRUE(host.waitForFinished(60000));
-    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(host.exitCode(), 0);
-    EXPECT_EQ(host.readAllStandardError(), "");
+    // Whether a reply is counted as the process's objects go is a matter of timing, which an exit on a thread of its
+    // own meets most often: that host ends more than once.
+    const int runs = counting && std::string_view(way) == "exit-on-another-thread" ? 8 : 1;
+    for (int run = 0; run < runs && !HasFailure(); ++run) {
+        QProcess host;
+        host.start(QCoreApplication::applicationDirPath() + "/exiting-host", {way, tls.url()});
+        ASSERT_TRUE(host.waitForFinished(60000));
+        EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(host.exitCode(), 0);
+        EXPECT_EQ(host.readAllStandardError(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProcessEnd,
-                         testing::Values("return", "return-leaving-application", "return-while-callback-stops", "exit",
-                                         "exit-in-callback", "exit-on-another-thread"),
-                         [](const auto& way) { return QByteArray(way.param).replace('-', '_').toStdString(); });
+                         testing::Combine(testing::Values("return", "return-leaving-application",
+                                                          "return-while-callback-stops", "exit", "exit-in-callback",
+                                                          "exit-on-another-thread"),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return QByteArray(std::get<0>(info.param))
+                                 .replace('-', '_')
+                                 .append(std::get<1>(info.param) ? "_counting" : "")
+                                 .toStdString();
+                         });
 
 } // namespace
 } // namespace test
