@@ -177,12 +177,19 @@ void Transfer::addReplyHeader(std::string_view line)
         return;
 
     const QString name = QString::fromLatin1(line.data(), static_cast<int>(colon));
-    QString text = QString::fromUtf8(line.data() + colon + 1, static_cast<int>(line.size() - colon - 1)).trimmed();
+    const QString text =
+        QString::fromUtf8(line.data() + colon + 1, static_cast<int>(line.size() - colon - 1)).trimmed();
     QVariant& value = replyHeaders[name];
-    if (value.isValid()) // Cookies may hold commas, so they get a line each.
-        text = value.toString() + (isNamed(name, "Set-Cookie") ? "\n" : ", ") + text;
-    value = text;
-    tooLarge = text.size() > maxHeaderBytes || replyHeaders.size() > maxHeaderCount;
+    QString joined;
+    if (value.isValid()) {
+        // Taken out, the text is no longer shared, so it grows in place instead of being copied for every line.
+        joined = value.toString();
+        value.clear();
+        joined += isNamed(name, "Set-Cookie") ? QLatin1String("\n") : QLatin1String(", "); // Cookies may hold commas.
+    }
+    joined += text;
+    value = joined;
+    tooLarge = joined.size() > maxHeaderBytes || replyHeaders.size() > maxHeaderCount;
 }
 
 size_t Transfer::onBody(char* data, size_t /*size*/, size_t count, void* self)

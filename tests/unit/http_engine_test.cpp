@@ -1,4 +1,5 @@
 // The HTTP engine against real servers.
+#include "allocation_counter.h"
 #include "tls_server.h"
 #include "transport_fixture.h"
 
@@ -119,6 +120,61 @@ TEST_F(HttpEngine, ReplyAboveTheSizeLimitIsRefused)
     request.method = HttpMethod::Head;
     server.answerWith(announced);
     EXPECT_EQ(send().resultState, ResultState::Ok);
+}
+
+TEST_F(HttpEngine, RepeatedReplyHeadersAreJoinedWithoutCopyingWhatCameBefore)
+{
+    // About as many lines as libcurl takes in one reply.
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QStringList values, cookies;
+    for (int i = 0; i < 40000; ++i) {
+        const QByteArray value(1, static_cast<char>('a' + i % 26));
+        headers.append({"X", i % 100 == 0 ? " " + value + '\t' : value});
+        values.append(value);
+        if (i % 20 == 0) {
+            headers.append({"Set-Cookie", "k=" + value});
+            cookies.append("k=" + value);
+        }
+    }
+    server.answerWith(replyWith(headers));
+
+    const std::uint64_t before = allocatedBytes();
+    NubeoApiResult result = send();
+    const std::uint64_t allocated = allocatedBytes() - before;
+    EXPECT_EQ(result.headerMap["X"], values.join(", ").toStdString());
+    EXPECT_EQ(result.headerMap["Set-Cookie"], cookies.join('\n').toStdString());
+    // Copying the joined text at each line would come to gigabytes.
+    EXPECT_LT(allocated, 64U << 20);
+}
+
+TEST_F(HttpEngine, ReplyHeadersHaveLimitsOfSizeAndCount)
+{
+    // Three lines of 87380 characters join to 256 KiB. The server adds Content-Length to the names.
+    const auto repeated = [](int size) {
+        return replyWith({{"X", QByteArray(size, 'x')}, {"X", QByteArray(size, 'x')}, {"X", QByteArray(size, 'x')}});
+    };
+    const auto named = [](int count) {
+        QList<QPair<QByteArray, QByteArray>> headers;
+        for (int i = 0; i < count; ++i)
+            headers.append({"X-" + QByteArray::number(i), "v"});
+        return replyWith(headers);
+    };
+    const struct
+    {
+        const char* what;
+        HttpReply reply;
+        bool accepted;
+    } cases[] = {{"largest value", repeated(87380), true},
+                 {"value too large", repeated(87381), false},
+                 {"most names", named(999), true},
+                 {"too many names", named(1000), false}};
+    for (const auto& [what, reply, accepted] : cases) {
+        SCOPED_TRACE(what);
+        server.answerWith(reply);
+        const NubeoApiResult result = send();
+        EXPECT_EQ(result.resultState, accepted ? ResultState::Ok : ResultState::EngineError);
+        EXPECT_EQ(result.quorLanError, accepted ? EngineError::None : EngineError::ReplyTooLarge);
+    }
 }
 
 TEST_F(HttpEngine, RedirectWithinTheOriginKeepsTheHeaders)

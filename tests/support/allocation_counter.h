@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace test {
+
+/// The bytes that the process has asked of malloc and realloc so far, on all its threads. A program that links this
+/// counts every allocation it makes.
+std::uint64_t allocatedBytes();
+
+} // namespace test
