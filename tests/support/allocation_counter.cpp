@@ -14,10 +14,14 @@ namespace test {
 namespace {
 
 std::atomic<std::uint64_t> total{0};
+std::atomic<std::uint64_t> largest{0};
 
 void count(std::size_t size)
 {
     total.fetch_add(size, std::memory_order_relaxed);
+    std::uint64_t seen = largest.load(std::memory_order_relaxed);
+    while (size > seen && !largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+    }
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -37,6 +41,11 @@ void onFree(const volatile void* /*block*/) {}
 std::uint64_t allocatedBytes()
 {
     return total.load(std::memory_order_relaxed);
+}
+
+std::uint64_t takeLargestAllocation()
+{
+    return largest.exchange(0, std::memory_order_relaxed);
 }
 
 } // namespace test

@@ -8,4 +8,7 @@ namespace test {
 /// counts every allocation it makes.
 std::uint64_t allocatedBytes();
 
+/// The largest single request since the last call.
+std::uint64_t takeLargestAllocation();
+
 } // namespace test
