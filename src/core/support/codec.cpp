@@ -1,5 +1,7 @@
 #include "core/support/codec.h"
 
+#include "core/support/record_lists.h"
+
 #include <thrift/protocol/TCompactProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 
@@ -37,9 +39,7 @@ bool deserializeRecord(const QByteArray& bytes, TBase& record)
 {
     try {
         auto* data = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.constData()));
-        // An argument may carry a whole file, and Thrift would stop at 100 MiB.
-        const auto anySize = std::make_shared<apache::thrift::TConfiguration>(INT_MAX);
-        const auto buffer = std::make_shared<TMemoryBuffer>(data, bytes.size(), TMemoryBuffer::OBSERVE, anySize);
+        const auto buffer = readInPlace(data, bytes.size());
         // Thrift allocates by the counts and lengths that the bytes announce. None can be larger than the bytes, and a
         // list is sized only once its elements have been read ahead (record_lists.h).
         Protocol protocol(buffer, bytes.size(), bytes.size());

@@ -16,13 +16,12 @@ QString memberText(const QJsonValue& enclosing, const char* key, const QString& 
 
 quint64 unsignedNumber(const QJsonValue& number)
 {
-    constexpr double beyondRange = 18446744073709551616.0;
     const double value = number.toDouble();
     if (!(value > 0))
         return 0;
     if (const QVariant exact = number.toVariant(); exact.userType() == QMetaType::LongLong)
         return exact.toULongLong();
-    return value < beyondRange ? static_cast<quint64>(value) : std::numeric_limits<quint64>::max();
+    return value < beyond64Bits ? static_cast<quint64>(value) : std::numeric_limits<quint64>::max();
 }
 
 } // namespace

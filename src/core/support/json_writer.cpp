@@ -117,7 +117,6 @@ QByteArray jsonNumberText(const QVariant& number)
     if (number.userType() != QMetaType::Double)
         return number.toByteArray();
     // Beyond 64 bits, Qt's writer gives the shorter of the plain and the exponent form, as in "1e+300".
-    constexpr double beyond64Bits = 18446744073709551616.0;
     const double value = number.toDouble();
     const bool plainDigits = value == std::trunc(value) && std::abs(value) < beyond64Bits;
     return QByteArray::number(value, plainDigits ? 'f' : 'g', QLocale::FloatingPointShortest);

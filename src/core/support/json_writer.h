@@ -15,6 +15,9 @@ enum class JsonLayout { Indented, Compact };
 /// An object or an array in the layouts of QJsonDocument::toJson. An invalid variant is null.
 QByteArray writeJson(const QVariant& document, JsonLayout layout);
 
+/// 2^64, the first whole double that no 64-bit integer holds.
+constexpr double beyond64Bits = 18446744073709551616.0;
+
 /// A whole number within 64 bits in plain digits; any other in the shortest form that reads back the same.
 QByteArray jsonNumberText(const QVariant& number);
 

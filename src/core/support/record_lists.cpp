@@ -48,6 +48,12 @@ private:
 
 } // namespace
 
+std::shared_ptr<TMemoryBuffer> readInPlace(uint8_t* data, uint32_t size)
+{
+    const auto anySize = std::make_shared<TConfiguration>(INT_MAX);
+    return std::make_shared<TMemoryBuffer>(data, size, TMemoryBuffer::OBSERVE, anySize);
+}
+
 std::unique_ptr<apache::thrift::protocol::TProtocol> lookAhead(apache::thrift::protocol::TProtocol& protocol)
 {
     auto* source = dynamic_cast<TMemoryBuffer*>(protocol.getTransport().get());
@@ -57,9 +63,7 @@ std::unique_ptr<apache::thrift::protocol::TProtocol> lookAhead(apache::thrift::p
     uint8_t* rest = nullptr;
     uint32_t size = 0;
     source->getBuffer(&rest, &size);
-    const auto anySize = std::make_shared<TConfiguration>(INT_MAX);
-    auto buffer = std::make_shared<TMemoryBuffer>(rest, size, TMemoryBuffer::OBSERVE, anySize);
-    return std::make_unique<LookAheadProtocol>(std::move(buffer), static_cast<int32_t>(size));
+    return std::make_unique<LookAheadProtocol>(readInPlace(rest, size), static_cast<int32_t>(size));
 }
 
 } // namespace quarn::nubeo

@@ -2,6 +2,7 @@
 
 #include <thrift/TBase.h>
 #include <thrift/protocol/TProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace quarn::nubeo {
+
+// Reads `size` bytes in place, of any size: Thrift would stop at 100 MiB, and an argument may carry a whole file.
+std::shared_ptr<apache::thrift::transport::TMemoryBuffer> readInPlace(uint8_t* data, uint32_t size);
 
 // A protocol over the bytes that `protocol` has not read yet, which passes over strings instead of copying them; null
 // when `protocol` does not read from memory.
