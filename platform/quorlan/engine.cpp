@@ -97,8 +97,15 @@ QNetworkProxy Engine::proxy() const
 
 INetworkRequest* Engine::createRequest(const QUrl& url, HttpMethod method, const QString& requestKey)
 {
-    if (method < HttpMethod::Head || method > HttpMethod::Delete)
+    if (method < HttpMethod::Head || method > HttpMethod::Delete || doorbell < 0)
         return nullptr;
+    {
+        // The library leaves a request that send() refuses with its engine, so this engine makes none that it could not
+        // send.
+        const std::lock_guard lock(mutex);
+        if (!thread.joinable() && !startThread())
+            return nullptr;
+    }
     Request* request = unsent.create();
     request->target = url;
     request->method = method;

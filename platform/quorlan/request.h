@@ -19,7 +19,6 @@ struct Request final : INetworkRequest
         QString contentType;
     };
 
-    void release() override;
     QUrl url() const override { return target; }
     void setHeaders(const HttpHeaderMap& value) override { headers = value; }
     void setExtraParams(const HttpHeaderMap& /*params*/) override {} // This engine has no options of its own.
@@ -66,20 +65,9 @@ public:
         return std::move(requests.extract(request).mapped());
     }
 
-    std::size_t size()
-    {
-        const std::lock_guard lock(mutex);
-        return requests.size();
-    }
-
 private:
     std::mutex mutex;
     std::unordered_map<Request*, std::unique_ptr<Request>> requests;
 };
-
-inline void Request::release()
-{
-    store->take(this); // Destroys this.
-}
 
 } // namespace quorlan

@@ -99,12 +99,9 @@ bool KNubeoapiHttpRequestMgr::asyncRequest(INetworkRequest* request, HandlerPtr&
 bool KNubeoapiHttpRequestMgr::sendLocked(INetworkRequest* request, HandlerPtr& handler)
 {
     const quint64 id = networkManager->send(request);
-    if (id == 0) {
-        request->release();
-        return false;
-    }
-    pendingRequests.emplace_hint(pendingRequests.end(), id, std::move(handler));
-    return true;
+    if (id != 0)
+        pendingRequests.emplace_hint(pendingRequests.end(), id, std::move(handler));
+    return id != 0;
 }
 
 void KNubeoapiHttpRequestMgr::onNetworkFinished(INetworkReply* reply)

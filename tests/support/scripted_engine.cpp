@@ -5,7 +5,6 @@
 
 #include <QThread>
 
-#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <future>
@@ -17,7 +16,6 @@ std::mutex scriptMutex;
 std::deque<Outcome> upcoming;
 std::vector<Attempt> attempted;
 std::atomic<int> engineCount{0};
-std::vector<quorlan::RequestStore*> liveStores; // Guarded by scriptMutex.
 
 Outcome outcomeOf(Attempt attempt)
 {
@@ -54,10 +52,6 @@ public:
     explicit ScriptedEngine(Engine which) : which(which)
     {
         ++engineCount;
-        {
-            const std::lock_guard lock(scriptMutex);
-            liveStores.push_back(&unsent);
-        }
         reporter.moveToThread(&thread);
         thread.start();
     }
@@ -126,10 +120,6 @@ private:
     {
         thread.quit();
         thread.wait();
-        {
-            const std::lock_guard lock(scriptMutex);
-            liveStores.erase(std::find(liveStores.begin(), liveStores.end(), &unsent));
-        }
         delete this;
         --engineCount;
     }
@@ -168,15 +158,6 @@ std::vector<Attempt> attempts()
 int liveEngines()
 {
     return engineCount;
-}
-
-int unsentRequests()
-{
-    const std::lock_guard lock(scriptMutex);
-    std::size_t count = 0;
-    for (quorlan::RequestStore* store : liveStores)
-        count += store->size();
-    return static_cast<int>(count);
 }
 
 } // namespace test::scripted

@@ -49,7 +49,4 @@ Q_DECL_EXPORT std::vector<Attempt> attempts();
 /// How many engines have been created and not released.
 Q_DECL_EXPORT int liveEngines();
 
-/// How many requests the live engines have made that are neither sent nor released.
-Q_DECL_EXPORT int unsentRequests();
-
 } // namespace test::scripted

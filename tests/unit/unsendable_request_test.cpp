@@ -1,10 +1,9 @@
+#include "closed_engine.h"
 #include "scripted_engine.h"
 #include "transport_fixture.h"
 
 namespace test {
 namespace {
-
-using scripted::Outcome;
 
 class UnsendableRequest : public TransportTest
 {
@@ -38,39 +37,30 @@ TEST_F(UnsendableRequest, EitherEngineRefuses)
     EXPECT_EQ(send().resultState, ResultState::Ok);
 }
 
-TEST_F(UnsendableRequest, RefusedRequestIsReleasedAtOnce)
+TEST_F(UnsendableRequest, RefusedRequestStaysWithItsEngineUntilTheEngineGoes)
 {
-    // Each call gives its engines these outcomes, and needs that many attempts.
-    const auto expectNoneKept = [this](std::initializer_list<Outcome> outcomes, size_t attempts, int state) {
-        for (int call = 0; call < 20; ++call) {
-            scripted::play(outcomes);
-            EXPECT_EQ(send().resultState, state);
-            EXPECT_EQ(scripted::attempts().size(), attempts);
-            ASSERT_EQ(scripted::unsentRequests(), 0) << "after call " << call;
-        }
-    };
+    closed::install(true);
+    request.part.host = "http://service.test";
     setProfile(R"({"managedConfig": {"SmartNetworkSwitch": true},
                    "routingNodes": {"service.test": [{"address": "127.0.0.9"}]}})");
+    const auto expectKept = [this] {
+        for (int call = 0; call < 5; ++call) {
+            const int made = closed::madeRequests();
+            EXPECT_EQ(send().resultState, ResultState::EngineError);
+            EXPECT_EQ(closed::madeRequests(), made + 1);
+            ASSERT_EQ(closed::destroyedRequests(), 0) << "after call " << call;
+        }
+    };
 
-    // The HTTP/2 retry is refused, and then the fallback is sent or refused too.
-    setCenterGroup(85247, R"({"http2Switch": true, "allowedURLs": ["https://service.test"],
-                              "http2RetryEnable": true, "http2FallbackEnable": true})");
-    request.part.host = "https://service.test";
-    expectNoneKept({EngineError::SendFailed, Outcome::Refused}, 3, ResultState::Ok);
-    expectNoneKept({EngineError::SendFailed, Outcome::Refused, Outcome::Refused}, 3, ResultState::EngineError);
-    EXPECT_EQ(scripted::attempts().back().httpVersion, HttpVersion::Http11);
+    expectKept();
+    setCenterGroup(83733, R"({"quorlan2EnableV2": true})"); // on the second engine
+    expectKept();
+    setCenterGroup(71514, R"({"enable": true})"); // refused with its pin, and then without
+    expectKept();
 
-    request.part.host = "http://service.test";
-    expectNoneKept({Outcome::Refused}, 1, ResultState::EngineError);
-
-    setCenterGroup(83733, R"({"quorlan2EnableV2": true})");
-    expectNoneKept({Outcome::Refused}, 1, ResultState::EngineError);
-    EXPECT_EQ(scripted::attempts().back().engine, scripted::Engine::Second);
-
-    // Refused with its pin, and then without.
-    setCenterGroup(71514, R"({"enable": true})");
-    expectNoneKept({Outcome::Refused, Outcome::Refused}, 2, ResultState::EngineError);
-    EXPECT_FALSE(scripted::attempts().front().resolveEntry.isEmpty());
+    KNubeoApiModule::instance().stop();
+    EXPECT_EQ(closed::madeRequests(), 15);
+    EXPECT_EQ(closed::destroyedRequests(), 15);
 }
 
 TEST_F(UnsendableRequest, NoSuchMethod)

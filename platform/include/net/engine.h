@@ -60,8 +60,7 @@ constexpr int ReplyTooLarge = 95;
 /// except through its reply.
 struct INetworkRequest
 {
-    /// Destroys a request that no engine has sent. Its engine would otherwise keep it until the engine goes.
-    virtual void release() = 0;
+    virtual void reserved0() {}
     virtual void reserved1() {}
     virtual QUrl url() const = 0;
     virtual void setHeaders(const HttpHeaderMap& headers) = 0;
@@ -145,8 +144,8 @@ struct INetworkManager
     virtual quint64 reserved14() { return 0; }
     virtual quint64 reserved15() { return 0; }
 
-    /// The id that the reply will carry, or 0 when nothing was sent: then the request is still the caller's, to send
-    /// again or to release.
+    /// The id that the reply will carry, or 0 when nothing was sent: then the request is still its engine's, and may be
+    /// sent again.
     virtual quint64 send(INetworkRequest* request) = 0;
     virtual quint64 reserved17(const QString& /*url*/) { return 0; }
     virtual quint64 reserved18(const QString& /*url*/) { return 0; }
