@@ -39,11 +39,9 @@ bool deserializeRecord(const QByteArray& bytes, TBase& record)
 {
     try {
         auto* data = reinterpret_cast<uint8_t*>(const_cast<char*>(bytes.constData()));
-        const auto buffer = readInPlace(data, bytes.size());
         // Thrift allocates by the counts and lengths that the bytes announce. None can be larger than the bytes, and a
         // list is sized only once its elements have been read ahead (record_lists.h).
-        Protocol protocol(buffer, bytes.size(), bytes.size());
-        record.read(&protocol);
+        record.read(argumentReader(data, bytes.size()).get());
         return true;
     } catch (const std::exception&) {
         return false;

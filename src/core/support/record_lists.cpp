@@ -14,12 +14,29 @@ using apache::thrift::transport::TMemoryBuffer;
 using apache::thrift::transport::TTransportException;
 using Compact = apache::thrift::protocol::TCompactProtocolT<TMemoryBuffer>;
 
-// Reads as the compact protocol does, but moves past a string's bytes instead of copying them.
-class LookAheadProtocol final : public Compact
+std::shared_ptr<TMemoryBuffer> readInPlace(uint8_t* data, uint32_t size)
+{
+    const auto anySize = std::make_shared<TConfiguration>(INT_MAX);
+    return std::make_shared<TMemoryBuffer>(data, size, TMemoryBuffer::OBSERVE, anySize);
+}
+
+// Lists are read ahead only under this protocol: its type tells the readers that it is the library's own.
+class ArgumentProtocol : public Compact
 {
 public:
-    LookAheadProtocol(std::shared_ptr<TMemoryBuffer> buffer, int32_t limit)
-        : Compact(std::move(buffer), limit, limit), limit_(limit)
+    ArgumentProtocol(uint8_t* data, uint32_t size)
+        : Compact(readInPlace(data, size), static_cast<int32_t>(size), static_cast<int32_t>(size))
+    {}
+
+    // The bytes not read yet.
+    void rest(uint8_t** data, uint32_t* size) { trans_->getBuffer(data, size); }
+};
+
+// Reads as the compact protocol does, but moves past a string's bytes instead of copying them.
+class LookAheadProtocol final : public ArgumentProtocol
+{
+public:
+    LookAheadProtocol(uint8_t* data, uint32_t size) : ArgumentProtocol(data, size), limit_(static_cast<int32_t>(size))
     {}
 
     uint32_t readString_virt(std::string& /*str*/) override { return passString(); }
@@ -48,22 +65,21 @@ private:
 
 } // namespace
 
-std::shared_ptr<TMemoryBuffer> readInPlace(uint8_t* data, uint32_t size)
+std::unique_ptr<apache::thrift::protocol::TProtocol> argumentReader(uint8_t* data, uint32_t size)
 {
-    const auto anySize = std::make_shared<TConfiguration>(INT_MAX);
-    return std::make_shared<TMemoryBuffer>(data, size, TMemoryBuffer::OBSERVE, anySize);
+    return std::make_unique<ArgumentProtocol>(data, size);
 }
 
 std::unique_ptr<apache::thrift::protocol::TProtocol> lookAhead(apache::thrift::protocol::TProtocol& protocol)
 {
-    auto* source = dynamic_cast<TMemoryBuffer*>(protocol.getTransport().get());
-    if (source == nullptr) {
+    auto* own = dynamic_cast<ArgumentProtocol*>(&protocol);
+    if (own == nullptr) {
         return nullptr;
     }
     uint8_t* rest = nullptr;
     uint32_t size = 0;
-    source->getBuffer(&rest, &size);
-    return std::make_unique<LookAheadProtocol>(readInPlace(rest, size), static_cast<int32_t>(size));
+    own->rest(&rest, &size);
+    return std::make_unique<LookAheadProtocol>(rest, size);
 }
 
 } // namespace quarn::nubeo
