@@ -4,10 +4,13 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include <malloc.h>
+
 #ifdef __SANITIZE_ADDRESS__
-// The sanitizer's runtime has it, though GCC installs no header for it.
+// The sanitizer's runtime has them, though GCC installs no header for them.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
                                                          void (*onFree)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace test {
@@ -46,6 +49,16 @@ std::uint64_t allocatedBytes()
 std::uint64_t takeLargestAllocation()
 {
     return largest.exchange(0, std::memory_order_relaxed);
+}
+
+std::uint64_t heldBytes()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 usage = mallinfo2(); // Of all the allocator's arenas.
+    return usage.uordblks + usage.hblkhd;
+#endif
 }
 
 } // namespace test

@@ -11,4 +11,7 @@ std::uint64_t allocatedBytes();
 /// The largest single request since the last call.
 std::uint64_t takeLargestAllocation();
 
+/// The bytes that the process holds of its allocator now.
+std::uint64_t heldBytes();
+
 } // namespace test

@@ -1,5 +1,6 @@
 #include "core/support/json.h"
 
+#include "core/support/json_repeats.h"
 #include "core/support/json_writer.h"
 
 #include <QJsonDocument>
@@ -28,7 +29,7 @@ quint64 unsignedNumber(const QJsonValue& number)
 
 bool parseJsonObject(QJsonObject& out, const QByteArray& body)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QJsonDocument document = QJsonDocument::fromJson(withoutRepeatedKeys(body));
     if (document.isObject())
         out = document.object();
     return document.isObject();
