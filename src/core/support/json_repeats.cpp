@@ -1,5 +1,6 @@
 #include "core/support/json_repeats.h"
 
+#include <QChar>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace {
 
 // Up to this many members, an object's keys are compared pair by pair; beyond, they are sorted.
 constexpr int pairwiseLimit = 32;
+
+constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
 
 struct Member
 {
@@ -112,8 +115,9 @@ private:
 
 void Scanner::scan()
 {
-    if (end - p > 3 && std::memcmp(p, "\xef\xbb\xbf", 3) == 0)
-        p += 3;
+    if (end - p > static_cast<std::ptrdiff_t>(byteOrderMark.size()) &&
+        std::string_view(p, byteOrderMark.size()) == byteOrderMark)
+        p += byteOrderMark.size();
     for (;;) {
         // A value is due.
         skipSpace();
@@ -224,12 +228,12 @@ bool Scanner::readKey()
                 if (!readHexUnit(unit))
                     return false;
                 char32_t c = unit;
-                if (unit >= 0xd800 && unit < 0xdc00 && end - p >= 6 && p[0] == '\\' && p[1] == 'u') {
+                if (QChar::isHighSurrogate(unit) && end - p >= 6 && p[0] == '\\' && p[1] == 'u') {
                     const char* const low = p;
                     p += 2;
                     char16_t second = 0;
-                    if (readHexUnit(second) && second >= 0xdc00 && second < 0xe000)
-                        c = 0x10000 + ((unit - 0xd800) << 10) + (second - 0xdc00);
+                    if (readHexUnit(second) && QChar::isLowSurrogate(second))
+                        c = QChar::surrogateToUcs4(unit, second);
                     else
                         p = low;
                 }
