@@ -3,7 +3,7 @@
 // made when it is released.
 #pragma once
 
-#include <QtGlobal>
+#include <QStringList>
 
 namespace test::closed {
 
@@ -13,5 +13,8 @@ Q_DECL_EXPORT void install(bool asSecondToo = false);
 /// How many requests the engines have made, and how many of them have been destroyed.
 Q_DECL_EXPORT int madeRequests();
 Q_DECL_EXPORT int destroyedRequests();
+
+/// The placeholder slots of requests that have been called, such as "request slot 7", each once.
+Q_DECL_EXPORT QStringList calledPlaceholders();
 
 } // namespace test::closed

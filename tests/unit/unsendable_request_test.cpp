@@ -61,6 +61,7 @@ TEST_F(UnsendableRequest, RefusedRequestStaysWithItsEngineUntilTheEngineGoes)
     KNubeoApiModule::instance().stop();
     EXPECT_EQ(closed::madeRequests(), 15);
     EXPECT_EQ(closed::destroyedRequests(), 15);
+    EXPECT_THAT(closed::calledPlaceholders(), testing::IsEmpty());
 }
 
 TEST_F(UnsendableRequest, NoSuchMethod)
