@@ -61,6 +61,52 @@ TEST_F(UnsendableRequest, RefusedRequestStaysWithItsEngineUntilTheEngineGoes)
     KNubeoApiModule::instance().stop();
     EXPECT_EQ(closed::madeRequests(), 15);
     EXPECT_EQ(closed::destroyedRequests(), 15);
+    EXPECT_THAT(closed::calledPlaceholders(), testing::IsEmpty());
+}
+
+// The first reply allows another attempt over HTTP/2, or over HTTP/1.1, or both, and the engine refuses each of them.
+// The call ends as for that first reply.
+TEST_F(UnsendableRequest, RefusedResendStaysWithItsEngineUntilTheEngineGoes)
+{
+    closed::install(true);
+    request.part.host = "http://service.test";
+    setProfile(R"({"managedConfig": {"SmartNetworkSwitch": true},
+                   "routingNodes": {"service.test": [{"address": "127.0.0.9"}]}})");
+    const std::pair<int, int> errorsAndRequests[] = {
+        {EngineError::SendFailed, 3}, // the first, the retry over HTTP/2 and the fallback
+        {EngineError::Http2, 2},      // the first and the fallback
+        {EngineError::Http2Stream, 2},
+    };
+    const char* const lanes[] = {
+        "",                                                                 // on the first engine
+        R"(, "83733": {"quorlan2EnableV2": true, "failureTolerance": -1})", // on the second
+        R"(, "71514": {"enable": true})", // the first attempt with its pin, the others with it and then without
+    };
+
+    int made = 0;
+    for (const char* lane : lanes) {
+        setProfile(fillText(R"({"configCenter": {"groups": {"85247": {"http2Switch": true,
+                                "allowedURLs": ["http://service.test"], "http2RetryEnable": true,
+                                "http2FallbackEnable": true}%1}}})",
+                            lane));
+        for (const auto& [error, requests] : errorsAndRequests) {
+            SCOPED_TRACE(fillText("error %1%2", error, lane).toStdString());
+            closed::answerNextSend(error);
+            NubeoApiResult result = send();
+            EXPECT_EQ(result.resultState, ResultState::EngineError);
+            EXPECT_EQ(result.quorLanError, error);
+            EXPECT_EQ(result.headerMap["httpVersion"], "4");
+            EXPECT_EQ(result.headerMap["http2TransportRetry"], "false");
+            EXPECT_EQ(result.headerMap["http2Fallback"], "false");
+            made += requests;
+            EXPECT_EQ(closed::madeRequests(), made);
+            ASSERT_EQ(closed::destroyedRequests(), 0);
+        }
+    }
+    EXPECT_THAT(closed::calledPlaceholders(), testing::IsEmpty());
+
+    KNubeoApiModule::instance().stop();
+    EXPECT_EQ(closed::destroyedRequests(), made);
 }
 
 TEST_F(UnsendableRequest, NoSuchMethod)
