@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 
+#include <numeric>
 #include <random>
 
 namespace quarn::nubeo {
@@ -260,6 +261,295 @@ TEST(JsonRepeats, ReadingRepeatsKeepsNothing)
     for (int i = 0; i < 200; ++i)
         ASSERT_TRUE(parseJsonObject(object, reply));
     EXPECT_LT(static_cast<std::int64_t>(test::heldBytes()) - before, 1 << 20);
+}
+
+// Qt 5.15 refuses a text as soon as its containers nest deeper than this.
+constexpr int qtNestingLimit = 1024;
+
+QByteArray nested(int depth, const QByteArray& open, const QByteArray& inner, const QByteArray& close)
+{
+    return open.repeated(depth) + inner + close.repeated(depth);
+}
+
+TEST(JsonRepeats, NestingEndsWhereQtEndsIt)
+{
+    ASSERT_TRUE(QJsonDocument::fromJson(nested(qtNestingLimit, "[", "", "]")).isArray());
+    ASSERT_TRUE(QJsonDocument::fromJson(nested(qtNestingLimit + 1, "[", "", "]")).isNull());
+
+    for (const int depth : {2, qtNestingLimit - 1, qtNestingLimit, qtNestingLimit + 1, 1100}) {
+        // Each nests `depth` deep in all, the outer object included, and repeats "a" around the nesting.
+        const QByteArray texts[] = {
+            R"({"a": [1], "a": )" + nested(depth - 1, "[", "", "]") + "}",
+            R"({"a": )" + nested(depth - 1, "[", "", "]") + R"(, "a": 1})",
+            R"({"a": {"b": 1}, "a": )" + nested(depth - 1, R"({"": )", "0", "}") + "}",
+            R"({"b": 1, "b": 2, "a": )" + nested(depth - 1, R"({"a": 0, "a": )", "0", "}") + "}",
+        };
+        for (const QByteArray& text : texts) {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << ": " << text.left(40).toStdString());
+            const bool qtReadsIt = QJsonDocument::fromJson(nested(depth, "[", "", "]")).isArray();
+            QJsonObject object;
+            ASSERT_EQ(parseJsonObject(object, text), qtReadsIt);
+            if (!qtReadsIt)
+                continue;
+            EXPECT_EQ(object.size(), object.contains("b") ? 2 : 1);
+            EXPECT_EQ(object.value("a") == 1, text.endsWith(R"(, "a": 1})"));
+        }
+    }
+
+    // Hostile texts are refused in place, as Qt refuses them, without the scan taking memory of its own.
+    const QByteArray deep[] = {
+        QByteArray(R"({"":)").repeated(2 << 20),
+        R"({"a":)" + QByteArray(8 << 20, '['),
+        R"({"a":)" + nested(1100, "[", "", "]") + R"(,"a":1})",
+    };
+    for (const QByteArray& text : deep) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        const std::uint64_t before = test::allocatedBytes();
+        EXPECT_EQ(withoutRepeatedKeys(text).constData(), text.constData());
+        EXPECT_LT(test::allocatedBytes() - before, 256 << 10);
+        QJsonObject object;
+        EXPECT_FALSE(parseJsonObject(object, text));
+    }
+}
+
+// The scan takes less memory than Qt's own reading of the same text, on those that cost it most.
+TEST(JsonRepeats, TheScanTakesLessMemoryThanQtsReading)
+{
+    const auto members = [](const QByteArray& member, int count) {
+        return "{" + (member + ",").repeated(count - 1) + member + "}";
+    };
+    QByteArray distinctEscaped = "{";
+    for (int i = 0; i < 100'000; ++i)
+        distinctEscaped += "\"\\u" + QByteArray::number(0x1000 + i % 0xc000, 16) + "\":0,";
+    distinctEscaped += R"("":0})";
+    const QByteArray texts[] = {
+        members(R"("":0)", 200'000),
+        members(R"("\n":0)", 150'000),
+        members("\"\\\x80\\\xff\":0", 100'000), // Qt reads each escaped byte as two units.
+        members("\"\\ud800\":0", 100'000),
+        members(QByteArray("\"\0\":0", 5), 200'000),
+        distinctEscaped,
+        R"({"list": [)" + members(R"({"":0,"":{"":0,"":[{"":0,"":0}]}})", 50'000).mid(1).chopped(1) + "]}",
+        nested(qtNestingLimit - 1, R"({"\u0000\u0000\u0000": 0, "\u0000\u0000\u0000": )", "0", "}"),
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        std::uint64_t before = test::allocatedBytes();
+        ASSERT_TRUE(QJsonDocument::fromJson(text).isObject());
+        const std::uint64_t byQt = test::allocatedBytes() - before;
+        before = test::allocatedBytes();
+        const QByteArray blanked = withoutRepeatedKeys(text);
+        EXPECT_LT(test::allocatedBytes() - before, byQt);
+        EXPECT_NE(blanked.constData(), text.constData());
+    }
+}
+
+// An object of two members with these keys: with an array first, which Qt alone would keep if it took both as one.
+QByteArray twoMembers(const QByteArray& first, const QByteArray& second, const QByteArray& firstValue = "[1]")
+{
+    return "{\"" + first + "\":" + firstValue + ",\"" + second + "\":2}";
+}
+
+enum class QtReads { Refused, OneKey, TwoKeys };
+
+// How Qt 5.15 alone reads an object with these two keys; with numbers, so that it keeps nothing.
+QtReads qtReading(const QByteArray& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!document.isObject())
+        return QtReads::Refused;
+    return document.object().size() == 1 ? QtReads::OneKey : QtReads::TwoKeys;
+}
+
+QtReads qtReading(const QByteArray& first, const QByteArray& second)
+{
+    return qtReading(twoMembers(first, second, "1"));
+}
+
+std::string hex(const QByteArray& bytes)
+{
+    return bytes.toHex(' ').toStdString();
+}
+
+// Spellings of a few characters in a key, each as a server may write it.
+const QByteArray keySpellings[] = {
+    "a",
+    "b",
+    "q",
+    "/",
+    QByteArray("\0", 1),
+    "\n",
+    "\xc3\xa9",
+    "\xef\xbf\xbd",
+    "\xf0\x9f\x98\x80",
+    "\xef\xbb\xbf",
+    "\xed\x9e\xbf", // U+D7BF
+    "\\u0061",
+    "\\u0000",
+    "\\n",
+    "\\/",
+    "\\q",
+    "\\u00e9",
+    "\\ufffd",
+    "\\ufeff",
+    "\\ud83d\\ude00",
+    "\\ud83d",
+    "\\ude00",
+    "\\ud800",
+    "\\udc00",
+    "\\ud7bf",
+    "\\udf80",
+    "\\udfa9",
+    "\\udfc3",
+    "\\\x80",
+    "\\\xc3",
+    "\\\xa9",
+    "\\\xff", // Qt reads an escaped byte from 0x80 as U+D7BF and a low surrogate.
+};
+// Spellings that Qt refuses in a key: bytes cut off, a surrogate or an overlong form in UTF-8, and a bad escape.
+const QByteArray refusedKeySpellings[] = {"\xc3", "\xed\xa0\x80", "\xc0\x80", "\\u12g4"};
+
+// Each spelling alone, the refused ones too, and every two of those that Qt reads.
+QByteArrayList keysOfSpellings()
+{
+    QByteArrayList keys{""};
+    for (const QByteArray& spelling : keySpellings)
+        keys << spelling;
+    for (const QByteArray& spelling : refusedKeySpellings)
+        keys << spelling;
+    for (const QByteArray& first : keySpellings) {
+        for (const QByteArray& second : keySpellings)
+            keys << first + second;
+    }
+    return keys;
+}
+
+TEST(JsonRepeats, EveryPairOfKeysIsOneKeyOrTwoAsForQt)
+{
+    // What Qt does, which the scan must follow, with the cases that once went wrong.
+    const std::tuple<QByteArray, QByteArray, QtReads> qtFacts[] = {
+        {"\\ud800", "\xef\xbf\xbd", QtReads::OneKey}, // A lone surrogate is U+FFFD against a plain key.
+        {"\\\x80", "\\ud7bf\\udf80", QtReads::OneKey},
+        {"\\\xc3\\\xa9", "\xc3\xa9", QtReads::TwoKeys},
+        {"\xc3", "\\\xc3", QtReads::Refused},
+        {QByteArray("a\0b", 3), QByteArray("a\0c", 3), QtReads::OneKey}, // Plain keys stop at a NUL.
+        {QByteArray("a\0b", 3), "a\\u0000c", QtReads::TwoKeys},
+        {"\\ud800", "\\udc00", QtReads::TwoKeys},
+    };
+    for (const auto& [first, second, reads] : qtFacts)
+        ASSERT_EQ(qtReading(first, second), reads) << hex(twoMembers(first, second));
+
+    const QByteArrayList keys = keysOfSpellings();
+    int wrong = 0;
+    int oneKey = 0;
+    for (const QByteArray& first : keys) {
+        for (const QByteArray& second : keys) {
+            const QtReads reads = qtReading(first, second);
+            const QByteArray text = twoMembers(first, second);
+            const QByteArray blanked = withoutRepeatedKeys(text);
+            const QJsonDocument document = QJsonDocument::fromJson(blanked);
+            bool right = false;
+            switch (reads) {
+            case QtReads::Refused:
+                right = document.isNull();
+                break;
+            case QtReads::OneKey:
+                right = blanked != text && document.object().size() == 1 && *document.object().begin() == 2;
+                ++oneKey;
+                break;
+            case QtReads::TwoKeys:
+                right = blanked.constData() == text.constData();
+                break;
+            }
+            if (!right && ++wrong <= 10)
+                ADD_FAILURE() << "Qt reads " << int(reads) << ": " << hex(text);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(oneKey, 2 * keys.size());
+}
+
+// Random objects of many members with keys of those spellings. Where Qt takes keys as one only through others (as
+// with U+FFFD plain, lone surrogates escaped), they are one: so that Qt meets no repeat once the text is blanked.
+TEST(JsonRepeats, RandomObjectsOfOddKeysLeaveQtNoRepeat)
+{
+    QByteArrayList keys;
+    for (const QByteArray& key : keysOfSpellings()) {
+        if (QJsonDocument::fromJson("{\"" + key + "\":1}").isObject())
+            keys << key;
+    }
+    std::mt19937 random(20261229);
+    const auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    int blankedMembers = 0;
+    for (int round = 0; round < 200; ++round) {
+        // A few keys, the Qt reading of each pair of them, and the keys that it links.
+        std::vector<int> pool(2 + pick(30));
+        for (int& key : pool)
+            key = pick(int(keys.size()));
+        std::vector<int> linked(pool.size());
+        std::iota(linked.begin(), linked.end(), 0);
+        const auto root = [&linked](int key) {
+            while (linked[key] != key)
+                key = linked[key];
+            return key;
+        };
+        for (int a = 0; a < int(pool.size()); ++a) {
+            for (int b = a + 1; b < int(pool.size()); ++b) {
+                if (qtReading(keys[pool[a]], keys[pool[b]]) == QtReads::OneKey)
+                    linked[root(a)] = root(b);
+            }
+        }
+
+        std::vector<int> members(1 + pick(round % 4 == 0 ? 2000 : 60));
+        for (int& member : members)
+            member = pick(int(pool.size()));
+        std::vector<bool> keep(members.size());
+        std::vector<bool> seen(pool.size());
+        for (int i = int(members.size()) - 1; i >= 0; --i) { // The last member of each linked key is kept.
+            keep[i] = !seen[root(members[i])];
+            seen[root(members[i])] = true;
+        }
+        QByteArray text = "{";
+        QByteArray lastOnly = "{";
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            QByteArray member = "\"" + keys[pool[members[i]]] +
+                                "\":" + (i % 2 ? "[" + QByteArray::number(int(i)) + "]" : QByteArray::number(int(i)));
+            if (i + 1 < members.size())
+                member += ',';
+            text += member;
+            lastOnly += keep[i] ? member : QByteArray(member.size(), ' ');
+        }
+        text += "}";
+        lastOnly += "}";
+        const int kept = int(std::count(keep.begin(), keep.end(), true));
+
+        const QByteArray blanked = withoutRepeatedKeys(text);
+        ASSERT_TRUE(blanked == lastOnly) << hex(text.left(300)) << "\n" << hex(blanked.left(300));
+        EXPECT_EQ(QJsonDocument::fromJson(blanked).object().size(), kept);
+        blankedMembers += int(members.size()) - kept;
+    }
+    EXPECT_GT(blankedMembers, 10000);
+}
+
+TEST(JsonRepeats, OddKeysReadAgainAndAgainKeepNothing)
+{
+    const QByteArray texts[] = {
+        twoMembers("\\ud800", "\xef\xbf\xbd"),
+        twoMembers("\\\x80", "\\ud7bf\\udf80"),
+        twoMembers(QByteArray("a\0b", 3), QByteArray("a\0c", 3)),
+        R"({"\ud83d": [1], "\ud83d\ud83d\ude00": [2], "a": 1, "b": 2, "c": 3, "d": 4, "e": 5, "f": 6, "g": 7, "h": 8,
+            "i": 9, "j": 10, "k": 11, "l": 12, "m": 13, "n": 14, "o": 15, "p": 16, "q": 17, "r": 18, "s": 19, "t": 20,
+            "u": 21, "v": 22, "w": 23, "x": 24, "y": 25, "z": 26, "�😀": [3], "\ufffd\ud83d\ude00": 4})",
+    };
+    QJsonObject object;
+    for (const QByteArray& text : texts)
+        ASSERT_TRUE(parseJsonObject(object, text)) << hex(text);
+    const auto before = static_cast<std::int64_t>(test::heldBytes());
+    for (int i = 0; i < 10'000; ++i) {
+        for (const QByteArray& text : texts)
+            parseJsonObject(object, text);
+    }
+    EXPECT_LT(static_cast<std::int64_t>(test::heldBytes()) - before, 64 << 10);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "core/support/json_repeats.h"
 
 #include <QChar>
+#include <QRandomGenerator>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
-#include <forward_list>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,17 +17,35 @@
 namespace quarn::nubeo {
 namespace {
 
-// Up to this many members, an object's keys are compared pair by pair; beyond, they are sorted.
+// Up to this many members, an object's keys are compared pair by pair; beyond, they go through a hash table.
 constexpr int pairwiseLimit = 32;
+
+// Qt refuses a text whose containers nest deeper than this, as soon as it gets there.
+constexpr int qtNestingLimit = 1024;
 
 constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
 
+// How Qt holds a key, which decides how it compares it with others.
+enum class KeyForm : std::uint8_t {
+    Plain,        ///< As UTF-8 without escapes: compared with other plain keys byte by byte.
+    PlainWithNul, ///< The same with a NUL, at which that comparison stops.
+    Escaped,      ///< As UTF-16 units: compared with other escaped keys unit by unit.
+    EscapedLone,  ///< The same with a lone surrogate.
+};
+
 struct Member
 {
-    std::string_view key; ///< With its escapes undone.
-    int begin = 0;        ///< Its key's opening quote.
-    int end = 0;          ///< Just after the comma that follows it; 0 while none has.
-    std::uint8_t tag = 0; ///< Equal for equal keys, and seldom for others.
+    int begin = 0; ///< Its key's opening quote.
+    int end = 0;   ///< Just after the comma that follows it; 0 while none has.
+    // Its code points, in UTF-8 with a lone surrogate as U+FFFD: in the text if plain, in Scanner::keys if escaped.
+    int key = 0;
+    int keyLength = 0;
+    // Of PlainWithNul, up to and with its NUL; of EscapedLone, its units in UTF-8, held just before its code points.
+    int exactLength = 0;
+    KeyForm form = KeyForm::Plain;
+    std::uint8_t tag = 0; ///< Equal for equal code points, and seldom for others.
+
+    bool isPlain() const { return form <= KeyForm::PlainWithNul; }
 };
 
 std::uint8_t tagOf(std::string_view key)
@@ -35,7 +56,9 @@ std::uint8_t tagOf(std::string_view key)
 struct Container
 {
     bool isObject;
+    bool hasOddKeys; ///< A key of a form that compares otherwise than by its code points.
     int firstMember; ///< In Scanner::members.
+    int keysSize;    ///< Of Scanner::keys, as it opened.
 };
 
 struct Span
@@ -63,6 +86,160 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
+/// Appends UTF-16 units as UTF-8, each lone surrogate as `lone` or, if that is 0, as itself. True if one was lone.
+bool appendUnits(std::string& out, const std::u16string& units, char32_t lone)
+{
+    bool hasLone = false;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (QChar::isHighSurrogate(unit) && i + 1 < units.size() && QChar::isLowSurrogate(units[i + 1])) {
+            appendUtf8(out, QChar::surrogateToUcs4(unit, units[++i]));
+        } else if (QChar::isSurrogate(unit)) {
+            hasLone = true;
+            appendUtf8(out, lone != 0 ? lone : unit);
+        } else {
+            appendUtf8(out, unit);
+        }
+    }
+    return hasLone;
+}
+
+void appendUnits(std::u16string& out, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        out += static_cast<char16_t>(QChar::highSurrogate(c));
+        out += static_cast<char16_t>(QChar::lowSurrogate(c));
+    } else {
+        out += static_cast<char16_t>(c);
+    }
+}
+
+/// One character of UTF-8 from `p`, refused where Qt refuses it: overlong, a surrogate, beyond U+10FFFF, or cut off.
+bool readUtf8(const char*& p, const char* end, char32_t& c)
+{
+    const auto lead = static_cast<unsigned char>(*p++);
+    if (lead < 0x80) {
+        c = lead;
+        return true;
+    }
+    int length = 0;
+    char32_t least = 0;
+    if (lead < 0xc2)
+        return false;
+    if (lead < 0xe0) {
+        length = 2;
+        least = 0x80;
+        c = lead & 0x1f;
+    } else if (lead < 0xf0) {
+        length = 3;
+        least = 0x800;
+        c = lead & 0x0f;
+    } else if (lead < 0xf5) {
+        length = 4;
+        least = 0x10000;
+        c = lead & 0x07;
+    } else {
+        return false;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (p == end || (static_cast<unsigned char>(*p) & 0xc0) != 0x80)
+            return false;
+        c = c << 6 | (static_cast<unsigned char>(*p++) & 0x3f);
+    }
+    return c >= least && !QChar::isSurrogate(c) && c <= QChar::LastValidCodePoint;
+}
+
+// The bytes at which a key stops being plain ASCII without a NUL, or ends.
+constexpr auto endsPlainAscii = [] {
+    std::array<bool, 256> ends{};
+    for (int c = 0x80; c < 0x100; ++c)
+        ends[c] = true;
+    ends[0] = ends['"'] = ends['\\'] = true;
+    return ends;
+}();
+
+// SipHash-1-3, keyed once per process, so that a server cannot choose keys that collide.
+std::uint64_t hashOf(std::string_view bytes)
+{
+    static const std::pair<std::uint64_t, std::uint64_t> seed = [] {
+        QRandomGenerator* const random = QRandomGenerator::system();
+        return std::pair{random->generate64(), random->generate64()};
+    }();
+    const auto [k0, k1] = seed;
+    std::uint64_t v0 = k0 ^ 0x736f6d6570736575;
+    std::uint64_t v1 = k1 ^ 0x646f72616e646f6d;
+    std::uint64_t v2 = k0 ^ 0x6c7967656e657261;
+    std::uint64_t v3 = k1 ^ 0x7465646279746573;
+    const auto rotate = [](std::uint64_t x, int bits) { return x << bits | x >> (64 - bits); };
+    const auto round = [&] {
+        v0 += v1;
+        v1 = rotate(v1, 13) ^ v0;
+        v0 = rotate(v0, 32);
+        v2 += v3;
+        v3 = rotate(v3, 16) ^ v2;
+        v0 += v3;
+        v3 = rotate(v3, 21) ^ v0;
+        v2 += v1;
+        v1 = rotate(v1, 17) ^ v2;
+        v2 = rotate(v2, 32);
+    };
+    const auto compress = [&](std::uint64_t word) {
+        v3 ^= word;
+        round();
+        v0 ^= word;
+    };
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    for (; left >= 8; p += 8, left -= 8)
+        compress(qFromLittleEndian<std::uint64_t>(p));
+    std::uint64_t last = static_cast<std::uint64_t>(bytes.size()) << 56;
+    for (std::size_t i = 0; i < left; ++i)
+        last |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    compress(last);
+    v2 ^= 0xff;
+    round();
+    round();
+    round();
+    return v0 ^ v1 ^ v2 ^ v3;
+}
+
+// The members of one object by a text of each, with open addressing.
+class KeyTable
+{
+public:
+    void reset(int count)
+    {
+        std::size_t size = 16;
+        while (size < 2 * static_cast<std::size_t>(count))
+            size *= 2;
+        entries.assign(size, Slot{});
+    }
+
+    /// The first member added whose text `isSame` takes as equal to `text`; else `member`, which is added.
+    template <class IsSame>
+    int add(int member, std::string_view text, IsSame isSame)
+    {
+        const std::uint64_t hash = hashOf(text);
+        for (std::size_t i = hash & (entries.size() - 1);; i = (i + 1) & (entries.size() - 1)) {
+            Slot& slot = entries[i];
+            if (slot.member < 0) {
+                slot = {member, static_cast<std::uint32_t>(hash >> 32)};
+                return member;
+            }
+            if (slot.hash == static_cast<std::uint32_t>(hash >> 32) && isSame(slot.member))
+                return slot.member;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        int member = -1;
+        std::uint32_t hash = 0;
+    };
+    std::vector<Slot> entries;
+};
+
 // Reads the text as Qt's parser does, as far as it is JSON, and notes the members that a later one repeats.
 class Scanner
 {
@@ -89,6 +266,7 @@ private:
 
     bool skipString();
     bool readKey();
+    bool readEscapedKey(const char* start, Member& member);
     bool readHexUnit(char16_t& unit);
     bool skipScalar();
 
@@ -100,7 +278,33 @@ private:
         return true;
     }
 
+    std::string_view keyOf(const Member& member) const
+    {
+        return {(member.isPlain() ? text : keys.data()) + member.key, static_cast<std::size_t>(member.keyLength)};
+    }
+
+    std::string_view exactKeyOf(const Member& member) const
+    {
+        switch (member.form) {
+        case KeyForm::PlainWithNul:
+            return keyOf(member).substr(0, member.exactLength);
+        case KeyForm::EscapedLone:
+            return {keys.data() + member.key - member.exactLength, static_cast<std::size_t>(member.exactLength)};
+        default:
+            return keyOf(member);
+        }
+    }
+
     void close();
+    void noteRepeatsByPairs(const Member* own, int count);
+    void noteRepeatsByTable(const Member* own, int count);
+
+    int root(int member)
+    {
+        while (component[member] != member)
+            member = component[member] = component[component[member]];
+        return member;
+    }
 
     const char* const text;
     const char* p;
@@ -108,8 +312,12 @@ private:
     // Most texts fit in place.
     QVarLengthArray<Container, 32> open;
     QVarLengthArray<Member, 64> members; ///< Those of the open objects, outermost first.
-    std::forward_list<std::string> unescapedKeys;
-    std::vector<int> order;
+    std::string keys;                    ///< The escaped keys of the open objects.
+    std::u16string units;
+    KeyTable table;
+    std::vector<int> component;
+    std::vector<int> sameCodePoints;
+    std::vector<bool> flags;
     std::vector<Span> repeated;
 };
 
@@ -125,8 +333,10 @@ void Scanner::scan()
             return;
         bool ended = true;
         if (*p == '{' || *p == '[') {
+            if (open.size() == qtNestingLimit)
+                return;
             const bool isObject = *p++ == '{';
-            open.push_back({isObject, members.size()});
+            open.push_back({isObject, false, members.size(), static_cast<int>(keys.size())});
             skipSpace();
             if (p < end && *p == (isObject ? '}' : ']')) {
                 ++p;
@@ -184,77 +394,112 @@ bool Scanner::skipString()
     }
 }
 
-// At a key's opening quote: reads the key and its colon, and adds the member.
+// At a key's opening quote: reads the key and its colon, and adds the member. A key that Qt refuses is a fault.
 bool Scanner::readKey()
 {
     if (p == end || *p != '"')
         return false;
-    Member member;
+    members.append(Member{}); // In place: a fault ends the scan, and with it the need of a whole member.
+    Member& member = members.back();
     member.begin = offset();
     const char* const start = ++p;
-    while (p < end && *p != '"' && *p != '\\')
-        ++p;
-    if (p == end)
-        return false;
-    if (*p == '"') {
-        member.key = std::string_view(start, p - start);
-    } else {
-        std::string& key = unescapedKeys.emplace_front(start, p - start);
-        while (p < end && *p != '"') {
-            if (*p != '\\') {
-                key += *p++;
-                continue;
-            }
-            if (++p == end)
-                return false;
-            switch (const char escaped = *p++) {
-            case 'b':
-                key += '\b';
-                break;
-            case 'f':
-                key += '\f';
-                break;
-            case 'n':
-                key += '\n';
-                break;
-            case 'r':
-                key += '\r';
-                break;
-            case 't':
-                key += '\t';
-                break;
-            case 'u': {
-                char16_t unit = 0;
-                if (!readHexUnit(unit))
-                    return false;
-                char32_t c = unit;
-                if (QChar::isHighSurrogate(unit) && end - p >= 6 && p[0] == '\\' && p[1] == 'u') {
-                    const char* const low = p;
-                    p += 2;
-                    char16_t second = 0;
-                    if (readHexUnit(second) && QChar::isLowSurrogate(second))
-                        c = QChar::surrogateToUcs4(unit, second);
-                    else
-                        p = low;
-                }
-                appendUtf8(key, c);
-                break;
-            }
-            default: // Qt takes any other escaped character as itself.
-                key += escaped;
-            }
-        }
+    const char* nul = nullptr;
+    for (;;) {
+        p = std::find_if(p, end, [](char c) { return endsPlainAscii[static_cast<unsigned char>(c)]; });
         if (p == end)
             return false;
-        member.key = key;
+        if (*p == '"' || *p == '\\')
+            break;
+        if (*p == 0) {
+            nul = nul != nullptr ? nul : p;
+            ++p;
+        } else if (char32_t c = 0; !readUtf8(p, end, c)) {
+            return false;
+        }
+    }
+    if (*p == '"') {
+        member.key = static_cast<int>(start - text);
+        member.keyLength = static_cast<int>(p - start);
+        if (nul != nullptr) {
+            member.form = KeyForm::PlainWithNul;
+            member.exactLength = static_cast<int>(nul + 1 - start);
+        }
+    } else if (!readEscapedKey(start, member)) {
+        return false;
     }
     ++p;
     skipSpace();
     if (p == end || *p != ':')
         return false;
     ++p;
-    member.tag = tagOf(member.key);
-    members.push_back(member);
+    member.tag = tagOf(keyOf(member));
+    if (member.form == KeyForm::PlainWithNul || member.form == KeyForm::EscapedLone)
+        open.back().hasOddKeys = true;
+    return true;
+}
+
+// At the first backslash of a key: reads the rest of it as Qt does, into UTF-16 units, up to its closing quote.
+bool Scanner::readEscapedKey(const char* start, Member& member)
+{
+    units.clear();
+    for (const char* plain = start; plain < p;) {
+        char32_t c = 0;
+        readUtf8(plain, p, c);
+        appendUnits(units, c);
+    }
+    while (p < end && *p != '"') {
+        char32_t c = 0;
+        if (*p != '\\') {
+            if (!readUtf8(p, end, c))
+                return false;
+        } else {
+            if (++p == end)
+                return false;
+            switch (const char escaped = *p++) {
+            case 'b':
+                c = '\b';
+                break;
+            case 'f':
+                c = '\f';
+                break;
+            case 'n':
+                c = '\n';
+                break;
+            case 'r':
+                c = '\r';
+                break;
+            case 't':
+                c = '\t';
+                break;
+            case 'u': {
+                char16_t unit = 0;
+                if (!readHexUnit(unit))
+                    return false;
+                units += unit; // A surrogate is a unit of its own, even where it makes a pair with the next.
+                continue;
+            }
+            default:
+                // Qt takes any other escaped character as itself: a byte from 0x80 as a negative number, which it
+                // writes as two units.
+                c = static_cast<char32_t>(static_cast<int>(escaped));
+            }
+        }
+        appendUnits(units, c);
+    }
+    if (p == end)
+        return false;
+    const int exactBegin = static_cast<int>(keys.size());
+    const bool hasLone = appendUnits(keys, units, 0);
+    member.key = exactBegin;
+    if (hasLone) {
+        member.form = KeyForm::EscapedLone;
+        member.exactLength = static_cast<int>(keys.size()) - exactBegin;
+        member.key = static_cast<int>(keys.size());
+        appendUnits(keys, units, QChar::ReplacementCharacter);
+    } else {
+        member.form = KeyForm::Escaped;
+    }
+    member.keyLength = static_cast<int>(keys.size()) - member.key;
     return true;
 }
 
@@ -316,38 +561,95 @@ bool Scanner::skipScalar()
     return p != start && p < end;
 }
 
-// Ends the innermost container. Of an object's members with one key, all but the last are noted.
+// Ends the innermost container. Of an object's members that Qt takes as having one key, all but the last are noted.
 void Scanner::close()
 {
-    const int first = open.back().firstMember;
-    const bool isObject = open.back().isObject;
+    const Container container = open.back();
     open.pop_back();
-    if (!isObject)
+    if (!container.isObject)
         return;
-    const int count = members.size() - first;
-    const Member* const own = members.data() + first;
-    if (count <= pairwiseLimit) {
-        for (int i = 0; i + 1 < count; ++i) {
-            for (int j = i + 1; j < count; ++j) {
-                if (own[i].tag == own[j].tag && own[i].key == own[j].key) {
-                    repeated.push_back({own[i].begin, own[i].end});
-                    break;
-                }
+    const int count = members.size() - container.firstMember;
+    const Member* const own = members.data() + container.firstMember;
+    if (count > pairwiseLimit || (count > 1 && container.hasOddKeys))
+        noteRepeatsByTable(own, count);
+    else
+        noteRepeatsByPairs(own, count);
+    members.resize(container.firstMember);
+    keys.resize(container.keysSize);
+}
+
+// Keys that all compare by their code points.
+void Scanner::noteRepeatsByPairs(const Member* own, int count)
+{
+    for (int i = 0; i + 1 < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (own[i].tag == own[j].tag && keyOf(own[i]) == keyOf(own[j])) {
+                repeated.push_back({own[i].begin, own[i].end});
+                break;
             }
         }
-    } else {
-        order.resize(count);
-        for (int i = 0; i < count; ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(),
-                  [own](int a, int b) { return own[a].key < own[b].key || (own[a].key == own[b].key && a < b); });
-        for (int i = 0; i + 1 < count; ++i) {
-            const Member& member = own[order[i]];
-            if (member.key == own[order[i + 1]].key)
-                repeated.push_back({member.begin, member.end});
+    }
+}
+
+// Qt takes two keys as one when both are plain and equal byte by byte up to a NUL and in length, when both are
+// escaped and equal unit by unit, or when one of each has the same code points. That need not be transitive: keys
+// that it links through others are taken as one too, so that no two of those left are one for Qt.
+void Scanner::noteRepeatsByTable(const Member* own, int count)
+{
+    component.resize(count);
+    std::iota(component.begin(), component.end(), 0);
+    const auto join = [this](int a, int b) { component[root(a)] = root(b); };
+
+    // Of the members with the same code points, `sameCodePoints` names the first, and `flags` tells whether a plain
+    // key is among them.
+    sameCodePoints.resize(count);
+    flags.assign(count, false);
+    table.reset(count);
+    for (int i = 0; i < count; ++i) {
+        const std::string_view key = keyOf(own[i]);
+        sameCodePoints[i] = table.add(i, key, [&](int other) { return keyOf(own[other]) == key; });
+        if (own[i].isPlain())
+            flags[sameCodePoints[i]] = true;
+    }
+    const auto has = [own, count](KeyForm form) {
+        return std::any_of(own, own + count, [form](const Member& member) { return member.form == form; });
+    };
+
+    // Of escaped keys with no plain one among them, only those with the very same units. They have the same code
+    // points unless a surrogate is lone.
+    const bool hasLone = has(KeyForm::EscapedLone);
+    if (hasLone)
+        table.reset(count);
+    for (int i = 0; i < count; ++i) {
+        if (flags[sameCodePoints[i]] || !hasLone) {
+            join(i, sameCodePoints[i]);
+        } else {
+            const std::string_view exact = exactKeyOf(own[i]);
+            join(i, table.add(i, exact, [&](int other) { return exactKeyOf(own[other]) == exact; }));
         }
     }
-    members.resize(first);
+
+    // Plain keys that are equal up to a NUL and in length.
+    if (has(KeyForm::PlainWithNul)) {
+        table.reset(count);
+        for (int i = 0; i < count; ++i) {
+            if (own[i].form != KeyForm::PlainWithNul)
+                continue;
+            const std::string_view exact = exactKeyOf(own[i]);
+            join(i, table.add(i, exact, [&](int other) {
+                return own[other].form == KeyForm::PlainWithNul && own[other].keyLength == own[i].keyLength &&
+                       exactKeyOf(own[other]) == exact;
+            }));
+        }
+    }
+
+    flags.assign(count, false); // Whether the last member of a component has been seen.
+    for (int i = count - 1; i >= 0; --i) {
+        const int last = root(i);
+        if (flags[last])
+            repeated.push_back({own[i].begin, own[i].end});
+        flags[last] = true;
+    }
 }
 
 } // namespace
