@@ -420,11 +420,14 @@ bool Scanner::readKey()
     if (*p == '"') {
         member.key = static_cast<int>(start - text);
         member.keyLength = static_cast<int>(p - start);
+        member.tag = tagOf({start, static_cast<std::size_t>(p - start)});
         if (nul != nullptr) {
             member.form = KeyForm::PlainWithNul;
             member.exactLength = static_cast<int>(nul + 1 - start);
         }
-    } else if (!readEscapedKey(start, member)) {
+    } else if (readEscapedKey(start, member)) {
+        member.tag = tagOf(keyOf(member));
+    } else {
         return false;
     }
     ++p;
@@ -432,7 +435,6 @@ bool Scanner::readKey()
     if (p == end || *p != ':')
         return false;
     ++p;
-    member.tag = tagOf(keyOf(member));
     if (member.form == KeyForm::PlainWithNul || member.form == KeyForm::EscapedLone)
         open.back().hasOddKeys = true;
     return true;
