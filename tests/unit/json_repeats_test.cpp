@@ -482,10 +482,14 @@ TEST(JsonRepeats, RandomObjectsOfOddKeysLeaveQtNoRepeat)
     const auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     int blankedMembers = 0;
     for (int round = 0; round < 200; ++round) {
-        // A few keys, the Qt reading of each pair of them, and the keys that it links.
+        // Members with a few keys, and the keys that Qt's reading of each pair of them links: keys that no member
+        // has link nothing.
         std::vector<int> pool(2 + pick(30));
         for (int& key : pool)
             key = pick(int(keys.size()));
+        std::vector<int> members(1 + pick(round % 4 == 0 ? 2000 : 60));
+        for (int& member : members)
+            member = pick(int(pool.size()));
         std::vector<int> linked(pool.size());
         std::iota(linked.begin(), linked.end(), 0);
         const auto root = [&linked](int key) {
@@ -493,16 +497,16 @@ TEST(JsonRepeats, RandomObjectsOfOddKeysLeaveQtNoRepeat)
                 key = linked[key];
             return key;
         };
+        std::vector<bool> used(pool.size());
+        for (const int member : members)
+            used[member] = true;
         for (int a = 0; a < int(pool.size()); ++a) {
             for (int b = a + 1; b < int(pool.size()); ++b) {
-                if (qtReading(keys[pool[a]], keys[pool[b]]) == QtReads::OneKey)
+                if (used[a] && used[b] && qtReading(keys[pool[a]], keys[pool[b]]) == QtReads::OneKey)
                     linked[root(a)] = root(b);
             }
         }
 
-        std::vector<int> members(1 + pick(round % 4 == 0 ? 2000 : 60));
-        for (int& member : members)
-            member = pick(int(pool.size()));
         std::vector<bool> keep(members.size());
         std::vector<bool> seen(pool.size());
         for (int i = int(members.size()) - 1; i >= 0; --i) { // The last member of each linked key is kept.
