@@ -46,6 +46,7 @@ struct Member
     std::uint8_t tag = 0; ///< Equal for equal code points, and seldom for others.
 
     bool isPlain() const { return form <= KeyForm::PlainWithNul; }
+    bool comparesByCodePoints() const { return form == KeyForm::Plain || form == KeyForm::Escaped; }
 };
 
 std::uint8_t tagOf(std::string_view key)
@@ -87,7 +88,7 @@ void appendUtf8(std::string& out, char32_t c)
 }
 
 /// Appends UTF-16 units as UTF-8, each lone surrogate as `lone` or, if that is 0, as itself. True if one was lone.
-bool appendUnits(std::string& out, const std::u16string& units, char32_t lone)
+bool appendAsUtf8(std::string& out, const std::u16string& units, char32_t lone)
 {
     bool hasLone = false;
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -104,7 +105,7 @@ bool appendUnits(std::string& out, const std::u16string& units, char32_t lone)
     return hasLone;
 }
 
-void appendUnits(std::u16string& out, char32_t c)
+void appendAsUnits(std::u16string& out, char32_t c)
 {
     if (QChar::requiresSurrogates(c)) {
         out += static_cast<char16_t>(QChar::highSurrogate(c));
@@ -165,7 +166,10 @@ std::uint64_t hashOf(std::string_view bytes)
         QRandomGenerator* const random = QRandomGenerator::system();
         return std::pair{random->generate64(), random->generate64()};
     }();
+    constexpr int compressionRounds = 1;
+    constexpr int finalizationRounds = 3;
     const auto [k0, k1] = seed;
+    // The algorithm's own starting state.
     std::uint64_t v0 = k0 ^ 0x736f6d6570736575;
     std::uint64_t v1 = k1 ^ 0x646f72616e646f6d;
     std::uint64_t v2 = k0 ^ 0x6c7967656e657261;
@@ -185,7 +189,8 @@ std::uint64_t hashOf(std::string_view bytes)
     };
     const auto compress = [&](std::uint64_t word) {
         v3 ^= word;
-        round();
+        for (int i = 0; i < compressionRounds; ++i)
+            round();
         v0 ^= word;
     };
     const char* p = bytes.data();
@@ -197,9 +202,8 @@ std::uint64_t hashOf(std::string_view bytes)
         last |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
     compress(last);
     v2 ^= 0xff;
-    round();
-    round();
-    round();
+    for (int i = 0; i < finalizationRounds; ++i)
+        round();
     return v0 ^ v1 ^ v2 ^ v3;
 }
 
@@ -210,7 +214,7 @@ public:
     void reset(int count)
     {
         std::size_t size = 16;
-        while (size < 2 * static_cast<std::size_t>(count))
+        while (size < 2 * static_cast<std::size_t>(count)) // At most half full.
             size *= 2;
         entries.assign(size, Slot{});
     }
@@ -317,7 +321,8 @@ private:
     KeyTable table;
     std::vector<int> component;
     std::vector<int> sameCodePoints;
-    std::vector<bool> flags;
+    std::vector<bool> hasPlain;
+    std::vector<bool> lastSeen;
     std::vector<Span> repeated;
 };
 
@@ -411,7 +416,8 @@ bool Scanner::readKey()
         if (*p == '"' || *p == '\\')
             break;
         if (*p == 0) {
-            nul = nul != nullptr ? nul : p;
+            if (nul == nullptr)
+                nul = p;
             ++p;
         } else if (char32_t c = 0; !readUtf8(p, end, c)) {
             return false;
@@ -435,7 +441,7 @@ bool Scanner::readKey()
     if (p == end || *p != ':')
         return false;
     ++p;
-    if (member.form == KeyForm::PlainWithNul || member.form == KeyForm::EscapedLone)
+    if (!member.comparesByCodePoints())
         open.back().hasOddKeys = true;
     return true;
 }
@@ -447,7 +453,7 @@ bool Scanner::readEscapedKey(const char* start, Member& member)
     for (const char* plain = start; plain < p;) {
         char32_t c = 0;
         readUtf8(plain, p, c);
-        appendUnits(units, c);
+        appendAsUnits(units, c);
     }
     while (p < end && *p != '"') {
         char32_t c = 0;
@@ -486,18 +492,18 @@ bool Scanner::readEscapedKey(const char* start, Member& member)
                 c = static_cast<char32_t>(static_cast<int>(escaped));
             }
         }
-        appendUnits(units, c);
+        appendAsUnits(units, c);
     }
     if (p == end)
         return false;
     const int exactBegin = static_cast<int>(keys.size());
-    const bool hasLone = appendUnits(keys, units, 0);
+    const bool hasLone = appendAsUtf8(keys, units, 0);
     member.key = exactBegin;
     if (hasLone) {
         member.form = KeyForm::EscapedLone;
         member.exactLength = static_cast<int>(keys.size()) - exactBegin;
         member.key = static_cast<int>(keys.size());
-        appendUnits(keys, units, QChar::ReplacementCharacter);
+        appendAsUtf8(keys, units, QChar::ReplacementCharacter);
     } else {
         member.form = KeyForm::Escaped;
     }
@@ -602,16 +608,16 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
     std::iota(component.begin(), component.end(), 0);
     const auto join = [this](int a, int b) { component[root(a)] = root(b); };
 
-    // Of the members with the same code points, `sameCodePoints` names the first, and `flags` tells whether a plain
+    // Of the members with the same code points, `sameCodePoints` names the first, and `hasPlain` tells whether a plain
     // key is among them.
     sameCodePoints.resize(count);
-    flags.assign(count, false);
+    hasPlain.assign(count, false);
     table.reset(count);
     for (int i = 0; i < count; ++i) {
         const std::string_view key = keyOf(own[i]);
         sameCodePoints[i] = table.add(i, key, [&](int other) { return keyOf(own[other]) == key; });
         if (own[i].isPlain())
-            flags[sameCodePoints[i]] = true;
+            hasPlain[sameCodePoints[i]] = true;
     }
     const auto has = [own, count](KeyForm form) {
         return std::any_of(own, own + count, [form](const Member& member) { return member.form == form; });
@@ -623,7 +629,7 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
     if (hasLone)
         table.reset(count);
     for (int i = 0; i < count; ++i) {
-        if (flags[sameCodePoints[i]] || !hasLone) {
+        if (hasPlain[sameCodePoints[i]] || !hasLone) {
             join(i, sameCodePoints[i]);
         } else {
             const std::string_view exact = exactKeyOf(own[i]);
@@ -645,12 +651,12 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
         }
     }
 
-    flags.assign(count, false); // Whether the last member of a component has been seen.
+    lastSeen.assign(count, false); // By component, from the last member.
     for (int i = count - 1; i >= 0; --i) {
         const int last = root(i);
-        if (flags[last])
+        if (lastSeen[last])
             repeated.push_back({own[i].begin, own[i].end});
-        flags[last] = true;
+        lastSeen[last] = true;
     }
 }
 
