@@ -331,6 +331,11 @@ TEST(JsonRepeats, TheScanTakesLessMemoryThanQtsReading)
         distinctEscaped,
         R"({"list": [)" + members(R"({"":0,"":{"":0,"":[{"":0,"":0}]}})", 50'000).mid(1).chopped(1) + "]}",
         nested(qtNestingLimit - 1, R"({"\u0000\u0000\u0000": 0, "\u0000\u0000\u0000": )", "0", "}"),
+        // Long keys, each held as long as its object is open.
+        members("\"" + QByteArray("\\\x80").repeated(1 << 20) + "\":0", 2),
+        members("\"" + QByteArray("\\ud800").repeated(1 << 20) + "\":0", 2),
+        members("\"" + QByteArray("\\u00e9").repeated(1 << 20) + "\":0", 2),
+        members("\"" + QByteArray("\\ud800").repeated(1 << 20) + "\":0,\"a\":0", 2),
     };
     for (const QByteArray& text : texts) {
         SCOPED_TRACE(text.left(40).toStdString());

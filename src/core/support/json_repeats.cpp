@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quarn::nubeo {
@@ -37,29 +41,34 @@ struct Member
 {
     int begin = 0; ///< Its key's opening quote.
     int end = 0;   ///< Just after the comma that follows it; 0 while none has.
-    // Its code points, in UTF-8 with a lone surrogate as U+FFFD: in the text if plain, in Scanner::keys if escaped.
-    int key = 0;
-    int keyLength = 0;
-    // Of PlainWithNul, up to and with its NUL; of EscapedLone, its units in UTF-8, held just before its code points.
-    int exactLength = 0;
+    // Where its key is held: a plain key's bytes in the text, an escaped key's UTF-16 units in Scanner::keys.
+    std::size_t key = 0;
+    std::size_t keyLength = 0;
+    int exactLength = 0; ///< Of PlainWithNul, its bytes up to and with its NUL.
     KeyForm form = KeyForm::Plain;
-    std::uint8_t tag = 0; ///< Equal for equal code points, and seldom for others.
+    std::uint8_t tag = 0; ///< Equal for keys of one form that are the same, and seldom for others.
 
     bool isPlain() const { return form <= KeyForm::PlainWithNul; }
-    bool comparesByCodePoints() const { return form == KeyForm::Plain || form == KeyForm::Escaped; }
 };
 
-std::uint8_t tagOf(std::string_view key)
+// Of a key's bytes or units: their number, the first and the last.
+template <class Key>
+std::uint8_t tagOf(Key key)
 {
     return static_cast<std::uint8_t>(key.size() * 7 + (key.empty() ? 0 : key.front() + key.back() * 3));
+}
+
+constexpr std::uint8_t formBit(KeyForm form)
+{
+    return static_cast<std::uint8_t>(1 << static_cast<int>(form));
 }
 
 struct Container
 {
     bool isObject;
-    bool hasOddKeys; ///< A key of a form that compares otherwise than by its code points.
-    int firstMember; ///< In Scanner::members.
-    int keysSize;    ///< Of Scanner::keys, as it opened.
+    std::uint8_t forms;   ///< Of its keys, a bit for each KeyForm.
+    int firstMember;      ///< In Scanner::members.
+    std::size_t keysSize; ///< Of Scanner::keys, as it opened.
 };
 
 struct Span
@@ -68,51 +77,103 @@ struct Span
     int end;
 };
 
-void appendUtf8(std::string& out, char32_t c)
+char* appendUtf8(char* out, char32_t c)
 {
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) { // A lone surrogate too, so that each sequence of UTF-16 units has one form.
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
+        *out++ = static_cast<char>(0xc0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<char>(0xe0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        *out++ = static_cast<char>(0x80 | (c & 0x3f));
     } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
+        *out++ = static_cast<char>(0xf0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        *out++ = static_cast<char>(0x80 | (c & 0x3f));
     }
+    return out;
 }
 
-/// Appends UTF-16 units as UTF-8, each lone surrogate as `lone` or, if that is 0, as itself. True if one was lone.
-bool appendAsUtf8(std::string& out, const std::u16string& units, char32_t lone)
+// The code points of a key in UTF-8, a lone surrogate as U+FFFD, as Qt compares a plain key with an escaped one: a
+// plain key's own bytes, or an escaped key's units written out a piece at a time.
+class Utf8Pieces
 {
-    bool hasLone = false;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (QChar::isHighSurrogate(unit) && i + 1 < units.size() && QChar::isLowSurrogate(units[i + 1])) {
-            appendUtf8(out, QChar::surrogateToUcs4(unit, units[++i]));
-        } else if (QChar::isSurrogate(unit)) {
-            hasLone = true;
-            appendUtf8(out, lone != 0 ? lone : unit);
-        } else {
-            appendUtf8(out, unit);
+public:
+    explicit Utf8Pieces(std::string_view plain) : plain(plain) {}
+    explicit Utf8Pieces(std::u16string_view units) : unit(units.data()), unitsEnd(units.data() + units.size()) {}
+
+    /// The next piece; empty at the end.
+    std::string_view next()
+    {
+        if (!plain.empty())
+            return std::exchange(plain, {});
+        char* out = buffer.data();
+        for (char* const full = out + buffer.size() - 4; unit != unitsEnd && out <= full;) {
+            char32_t c = *unit++;
+            if (QChar::isHighSurrogate(c) && unit != unitsEnd && QChar::isLowSurrogate(*unit))
+                c = QChar::surrogateToUcs4(static_cast<char16_t>(c), *unit++);
+            else if (QChar::isSurrogate(c))
+                c = QChar::ReplacementCharacter;
+            out = appendUtf8(out, c);
         }
+        return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
     }
-    return hasLone;
+
+private:
+    std::string_view plain;
+    const char16_t* unit = nullptr;
+    const char16_t* unitsEnd = nullptr;
+    std::array<char, 256> buffer;
+};
+
+bool sameUtf8(Utf8Pieces a, Utf8Pieces b)
+{
+    std::string_view x;
+    std::string_view y;
+    for (;;) {
+        if (x.empty())
+            x = a.next();
+        if (y.empty())
+            y = b.next();
+        if (x.empty() || y.empty())
+            return x.empty() && y.empty();
+        const std::size_t length = std::min(x.size(), y.size());
+        if (x.substr(0, length) != y.substr(0, length))
+            return false;
+        x.remove_prefix(length);
+        y.remove_prefix(length);
+    }
 }
 
-void appendAsUnits(std::u16string& out, char32_t c)
+bool sameUnits(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+bool hasLoneSurrogate(std::u16string_view units)
+{
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (!QChar::isSurrogate(units[i]))
+            continue;
+        if (!QChar::isHighSurrogate(units[i]) || i + 1 == units.size() || !QChar::isLowSurrogate(units[i + 1]))
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+char16_t* appendAsUnits(char16_t* out, char32_t c)
 {
     if (QChar::requiresSurrogates(c)) {
-        out += static_cast<char16_t>(QChar::highSurrogate(c));
-        out += static_cast<char16_t>(QChar::lowSurrogate(c));
+        *out++ = static_cast<char16_t>(QChar::highSurrogate(c));
+        *out++ = static_cast<char16_t>(QChar::lowSurrogate(c));
     } else {
-        out += static_cast<char16_t>(c);
+        *out++ = static_cast<char16_t>(c);
     }
+    return out;
 }
 
 /// One character of UTF-8 from `p`, refused where Qt refuses it: overlong, a surrogate, beyond U+10FFFF, or cut off.
@@ -150,32 +211,119 @@ bool readUtf8(const char*& p, const char* end, char32_t& c)
     return c >= least && !QChar::isSurrogate(c) && c <= QChar::LastValidCodePoint;
 }
 
-// The bytes at which a key stops being plain ASCII without a NUL, or ends.
-constexpr auto endsPlainAscii = [] {
-    std::array<bool, 256> ends{};
-    for (int c = 0x80; c < 0x100; ++c)
-        ends[c] = true;
-    ends[0] = ends['"'] = ends['\\'] = true;
-    return ends;
-}();
-
-// SipHash-1-3, keyed once per process, so that a server cannot choose keys that collide.
-std::uint64_t hashOf(std::string_view bytes)
+// The first byte from `p` at which a key stops being plain ASCII without a NUL, or ends.
+const char* endOfPlainAscii(const char* p, const char* end)
 {
-    static const std::pair<std::uint64_t, std::uint64_t> seed = [] {
-        QRandomGenerator* const random = QRandomGenerator::system();
-        return std::pair{random->generate64(), random->generate64()};
+    static constexpr auto ends = [] {
+        std::array<bool, 256> ends{};
+        for (int c = 0x80; c < 0x100; ++c)
+            ends[c] = true;
+        ends[0] = ends['"'] = ends['\\'] = true;
+        return ends;
     }();
-    constexpr int compressionRounds = 1;
-    constexpr int finalizationRounds = 3;
-    const auto [k0, k1] = seed;
-    // The algorithm's own starting state.
-    std::uint64_t v0 = k0 ^ 0x736f6d6570736575;
-    std::uint64_t v1 = k1 ^ 0x646f72616e646f6d;
-    std::uint64_t v2 = k0 ^ 0x6c7967656e657261;
-    std::uint64_t v3 = k1 ^ 0x7465646279746573;
-    const auto rotate = [](std::uint64_t x, int bits) { return x << bits | x >> (64 - bits); };
-    const auto round = [&] {
+    return std::find_if(p, end, [](char c) { return ends[static_cast<unsigned char>(c)]; });
+}
+
+// UTF-16 units in one block, which grows in place where it can: a large one without a copy.
+class UnitBuffer
+{
+public:
+    UnitBuffer() = default;
+    UnitBuffer(const UnitBuffer&) = delete;
+    UnitBuffer& operator=(const UnitBuffer&) = delete;
+    ~UnitBuffer() { std::free(units); }
+
+    const char16_t* data() const { return units; }
+    std::size_t size() const { return used; }
+    void shrink(std::size_t size) { used = size; }
+
+    template <class Unit>
+    void append(const Unit* from, std::size_t count)
+    {
+        if (capacity - used < count)
+            grow(count);
+        std::copy(from, from + count, units + used);
+        used += count;
+    }
+
+private:
+    void grow(std::size_t count)
+    {
+        const std::size_t wanted = std::max(used + count, 2 * capacity + 64);
+        if (wanted > std::numeric_limits<std::size_t>::max() / sizeof(char16_t))
+            throw std::bad_alloc();
+        auto* const grown = static_cast<char16_t*>(std::realloc(units, wanted * sizeof(char16_t)));
+        if (grown == nullptr)
+            throw std::bad_alloc();
+        units = grown;
+        capacity = wanted;
+    }
+
+    char16_t* units = nullptr;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+};
+
+// SipHash-1-3, keyed once per process, so that a server cannot choose keys that collide; fed a piece at a time.
+class Hash
+{
+public:
+    Hash()
+    {
+        static const std::pair<std::uint64_t, std::uint64_t> seed = [] {
+            QRandomGenerator* const random = QRandomGenerator::system();
+            return std::pair{random->generate64(), random->generate64()};
+        }();
+        const auto [k0, k1] = seed;
+        // The algorithm's own starting state.
+        v0 = k0 ^ 0x736f6d6570736575;
+        v1 = k1 ^ 0x646f72616e646f6d;
+        v2 = k0 ^ 0x6c7967656e657261;
+        v3 = k1 ^ 0x7465646279746573;
+    }
+
+    Hash& add(std::string_view bytes)
+    {
+        const char* p = bytes.data();
+        std::size_t left = bytes.size();
+        length += left;
+        for (; pendingBytes != 0 && left != 0; --left) {
+            pending |= static_cast<std::uint64_t>(static_cast<unsigned char>(*p++)) << (8 * pendingBytes);
+            if (++pendingBytes == 8) {
+                compress(pending);
+                pending = 0;
+                pendingBytes = 0;
+            }
+        }
+        for (; left >= 8; p += 8, left -= 8)
+            compress(qFromLittleEndian<std::uint64_t>(p));
+        for (; left != 0; --left)
+            pending |= static_cast<std::uint64_t>(static_cast<unsigned char>(*p++)) << (8 * pendingBytes++);
+        return *this;
+    }
+
+    Hash& add(std::u16string_view units)
+    {
+        return add({reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t)});
+    }
+
+    std::uint64_t value()
+    {
+        compress(pending | static_cast<std::uint64_t>(length) << 56);
+        v2 ^= 0xff;
+        for (int i = 0; i < finalizationRounds; ++i)
+            round();
+        return v0 ^ v1 ^ v2 ^ v3;
+    }
+
+private:
+    static constexpr int compressionRounds = 1;
+    static constexpr int finalizationRounds = 3;
+
+    static std::uint64_t rotate(std::uint64_t x, int bits) { return x << bits | x >> (64 - bits); }
+
+    void round()
+    {
         v0 += v1;
         v1 = rotate(v1, 13) ^ v0;
         v0 = rotate(v0, 32);
@@ -186,28 +334,26 @@ std::uint64_t hashOf(std::string_view bytes)
         v2 += v1;
         v1 = rotate(v1, 17) ^ v2;
         v2 = rotate(v2, 32);
-    };
-    const auto compress = [&](std::uint64_t word) {
+    }
+
+    void compress(std::uint64_t word)
+    {
         v3 ^= word;
         for (int i = 0; i < compressionRounds; ++i)
             round();
         v0 ^= word;
-    };
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    for (; left >= 8; p += 8, left -= 8)
-        compress(qFromLittleEndian<std::uint64_t>(p));
-    std::uint64_t last = static_cast<std::uint64_t>(bytes.size()) << 56;
-    for (std::size_t i = 0; i < left; ++i)
-        last |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    compress(last);
-    v2 ^= 0xff;
-    for (int i = 0; i < finalizationRounds; ++i)
-        round();
-    return v0 ^ v1 ^ v2 ^ v3;
-}
+    }
 
-// The members of one object by a text of each, with open addressing.
+    std::uint64_t v0;
+    std::uint64_t v1;
+    std::uint64_t v2;
+    std::uint64_t v3;
+    std::uint64_t pending = 0; ///< The bytes of a word not yet full, the first lowest.
+    int pendingBytes = 0;
+    std::size_t length = 0;
+};
+
+// The members of one object by a hash of each, with open addressing.
 class KeyTable
 {
 public:
@@ -219,11 +365,10 @@ public:
         entries.assign(size, Slot{});
     }
 
-    /// The first member added whose text `isSame` takes as equal to `text`; else `member`, which is added.
+    /// The first member added whose hash is `hash` and which `isSame` takes as the same; else `member`, which is added.
     template <class IsSame>
-    int add(int member, std::string_view text, IsSame isSame)
+    int add(int member, std::uint64_t hash, IsSame isSame)
     {
-        const std::uint64_t hash = hashOf(text);
         for (std::size_t i = hash & (entries.size() - 1);; i = (i + 1) & (entries.size() - 1)) {
             Slot& slot = entries[i];
             if (slot.member < 0) {
@@ -282,22 +427,16 @@ private:
         return true;
     }
 
-    std::string_view keyOf(const Member& member) const
+    std::string_view plainKeyOf(const Member& member) const { return {text + member.key, member.keyLength}; }
+    std::u16string_view unitsOf(const Member& member) const { return {keys.data() + member.key, member.keyLength}; }
+
+    Utf8Pieces codePointsOf(const Member& member) const
     {
-        return {(member.isPlain() ? text : keys.data()) + member.key, static_cast<std::size_t>(member.keyLength)};
+        return member.isPlain() ? Utf8Pieces(plainKeyOf(member)) : Utf8Pieces(unitsOf(member));
     }
 
-    std::string_view exactKeyOf(const Member& member) const
-    {
-        switch (member.form) {
-        case KeyForm::PlainWithNul:
-            return keyOf(member).substr(0, member.exactLength);
-        case KeyForm::EscapedLone:
-            return {keys.data() + member.key - member.exactLength, static_cast<std::size_t>(member.exactLength)};
-        default:
-            return keyOf(member);
-        }
-    }
+    std::uint64_t hashOfCodePoints(const Member& member) const;
+    bool sameCodePoints(const Member& a, const Member& b) const;
 
     void close();
     void noteRepeatsByPairs(const Member* own, int count);
@@ -316,11 +455,10 @@ private:
     // Most texts fit in place.
     QVarLengthArray<Container, 32> open;
     QVarLengthArray<Member, 64> members; ///< Those of the open objects, outermost first.
-    std::string keys;                    ///< The escaped keys of the open objects.
-    std::u16string units;
+    UnitBuffer keys;                     ///< The escaped keys of the open objects.
     KeyTable table;
     std::vector<int> component;
-    std::vector<int> sameCodePoints;
+    std::vector<int> firstOfCodePoints;
     std::vector<bool> hasPlain;
     std::vector<bool> lastSeen;
     std::vector<Span> repeated;
@@ -341,7 +479,7 @@ void Scanner::scan()
             if (open.size() == qtNestingLimit)
                 return;
             const bool isObject = *p++ == '{';
-            open.push_back({isObject, false, members.size(), static_cast<int>(keys.size())});
+            open.push_back({isObject, 0, members.size(), keys.size()});
             skipSpace();
             if (p < end && *p == (isObject ? '}' : ']')) {
                 ++p;
@@ -410,7 +548,7 @@ bool Scanner::readKey()
     const char* const start = ++p;
     const char* nul = nullptr;
     for (;;) {
-        p = std::find_if(p, end, [](char c) { return endsPlainAscii[static_cast<unsigned char>(c)]; });
+        p = endOfPlainAscii(p, end);
         if (p == end)
             return false;
         if (*p == '"' || *p == '\\')
@@ -424,16 +562,14 @@ bool Scanner::readKey()
         }
     }
     if (*p == '"') {
-        member.key = static_cast<int>(start - text);
-        member.keyLength = static_cast<int>(p - start);
-        member.tag = tagOf({start, static_cast<std::size_t>(p - start)});
+        member.key = static_cast<std::size_t>(start - text);
+        member.keyLength = static_cast<std::size_t>(p - start);
+        member.tag = tagOf(std::string_view(start, static_cast<std::size_t>(p - start)));
         if (nul != nullptr) {
             member.form = KeyForm::PlainWithNul;
             member.exactLength = static_cast<int>(nul + 1 - start);
         }
-    } else if (readEscapedKey(start, member)) {
-        member.tag = tagOf(keyOf(member));
-    } else {
+    } else if (!readEscapedKey(start, member)) {
         return false;
     }
     ++p;
@@ -441,94 +577,111 @@ bool Scanner::readKey()
     if (p == end || *p != ':')
         return false;
     ++p;
-    if (!member.comparesByCodePoints())
-        open.back().hasOddKeys = true;
+    open.back().forms |= formBit(member.form);
     return true;
 }
 
-// At the first backslash of a key: reads the rest of it as Qt does, into UTF-16 units, up to its closing quote.
+// At the first backslash of a key: reads the whole key as Qt does, into UTF-16 units, up to its closing quote.
 bool Scanner::readEscapedKey(const char* start, Member& member)
 {
-    units.clear();
-    for (const char* plain = start; plain < p;) {
-        char32_t c = 0;
-        readUtf8(plain, p, c);
-        appendAsUnits(units, c);
-    }
-    while (p < end && *p != '"') {
-        char32_t c = 0;
+    member.key = keys.size();
+    // Most units are written first here, and then to the keys a piece at a time.
+    std::array<char16_t, 256> piece;
+    char16_t* out = piece.data();
+    const auto flush = [&] {
+        keys.append(piece.data(), static_cast<std::size_t>(out - piece.data()));
+        out = piece.data();
+    };
+    bool hasLone = false;
+    bool mayHaveLone = false; ///< An escape gave a surrogate, which may or may not pair with the next unit.
+    for (p = start; p < end && *p != '"';) {
+        if (piece.data() + piece.size() - out < 2)
+            flush();
         if (*p != '\\') {
-            if (!readUtf8(p, end, c))
+            const char* const ascii = endOfPlainAscii(p, end);
+            if (ascii - p > piece.data() + piece.size() - out) {
+                flush();
+                keys.append(p, static_cast<std::size_t>(ascii - p));
+                p = ascii;
+            } else if (ascii != p) {
+                out = std::copy(p, ascii, out);
+                p = ascii;
+            } else if (char32_t c = 0; readUtf8(p, end, c)) {
+                out = appendAsUnits(out, c);
+            } else {
                 return false;
-        } else {
-            if (++p == end)
-                return false;
-            switch (const char escaped = *p++) {
-            case 'b':
-                c = '\b';
-                break;
-            case 'f':
-                c = '\f';
-                break;
-            case 'n':
-                c = '\n';
-                break;
-            case 'r':
-                c = '\r';
-                break;
-            case 't':
-                c = '\t';
-                break;
-            case 'u': {
-                char16_t unit = 0;
-                if (!readHexUnit(unit))
-                    return false;
-                units += unit; // A surrogate is a unit of its own, even where it makes a pair with the next.
-                continue;
             }
-            default:
-                // Qt takes any other escaped character as itself: a byte from 0x80 as a negative number, which it
-                // writes as two units.
-                c = static_cast<char32_t>(static_cast<int>(escaped));
-            }
+            continue;
         }
-        appendAsUnits(units, c);
+        if (++p == end)
+            return false;
+        const char escaped = *p++;
+        if (escaped == 'u') {
+            if (!readHexUnit(*out))
+                return false;
+            mayHaveLone = mayHaveLone || QChar::isSurrogate(*out);
+            ++out; // A unit of its own, even where it pairs.
+            continue;
+        }
+        switch (escaped) {
+        case 'b':
+            *out++ = u'\b';
+            break;
+        case 'f':
+            *out++ = u'\f';
+            break;
+        case 'n':
+            *out++ = u'\n';
+            break;
+        case 'r':
+            *out++ = u'\r';
+            break;
+        case 't':
+            *out++ = u'\t';
+            break;
+        default: {
+            // Qt takes any other escaped character as itself: a byte from 0x80 as a negative number, which it writes
+            // as two units, the second a low surrogate that follows no high one.
+            const auto c = static_cast<char32_t>(static_cast<int>(escaped));
+            hasLone = hasLone || QChar::requiresSurrogates(c);
+            out = appendAsUnits(out, c);
+        }
+        }
     }
     if (p == end)
         return false;
-    const int exactBegin = static_cast<int>(keys.size());
-    const bool hasLone = appendAsUtf8(keys, units, 0);
-    member.key = exactBegin;
-    if (hasLone) {
-        member.form = KeyForm::EscapedLone;
-        member.exactLength = static_cast<int>(keys.size()) - exactBegin;
-        member.key = static_cast<int>(keys.size());
-        appendAsUtf8(keys, units, QChar::ReplacementCharacter);
-    } else {
-        member.form = KeyForm::Escaped;
-    }
-    member.keyLength = static_cast<int>(keys.size()) - member.key;
+    flush();
+    member.keyLength = keys.size() - member.key;
+    const std::u16string_view units = unitsOf(member);
+    member.form = hasLone || (mayHaveLone && hasLoneSurrogate(units)) ? KeyForm::EscapedLone : KeyForm::Escaped;
+    member.tag = tagOf(units);
     return true;
 }
 
 bool Scanner::readHexUnit(char16_t& unit)
 {
+    static constexpr unsigned notDigit = 0x10;
+    static constexpr auto digits = [] {
+        std::array<std::uint8_t, 256> digits{};
+        for (std::uint8_t& digit : digits)
+            digit = notDigit;
+        for (std::uint8_t i = 0; i < 10; ++i)
+            digits['0' + i] = i;
+        for (std::uint8_t i = 0; i < 6; ++i)
+            digits['a' + i] = digits['A' + i] = static_cast<std::uint8_t>(10 + i);
+        return digits;
+    }();
     if (end - p < 4)
         return false;
-    unit = 0;
-    for (int i = 0; i < 4; ++i) {
-        const char c = *p++;
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return false;
-        unit = static_cast<char16_t>(unit << 4 | digit);
-    }
+    const auto digit = [this](int i) -> unsigned { return digits[static_cast<unsigned char>(p[i])]; };
+    const unsigned d0 = digit(0);
+    const unsigned d1 = digit(1);
+    const unsigned d2 = digit(2);
+    const unsigned d3 = digit(3);
+    if (((d0 | d1 | d2 | d3) & notDigit) != 0)
+        return false;
+    unit = static_cast<char16_t>(d0 << 12 | d1 << 8 | d2 << 4 | d3);
+    p += 4;
     return true;
 }
 
@@ -578,20 +731,47 @@ void Scanner::close()
         return;
     const int count = members.size() - container.firstMember;
     const Member* const own = members.data() + container.firstMember;
-    if (count > pairwiseLimit || (count > 1 && container.hasOddKeys))
+    // Pair by pair, only keys that are all plain without a NUL or all escaped without a lone surrogate, which compare
+    // byte by byte or unit by unit. Other keys go through the table, which writes each escaped one out once.
+    const bool ofOneSimpleForm =
+        container.forms == formBit(KeyForm::Plain) || container.forms == formBit(KeyForm::Escaped);
+    if (count > pairwiseLimit || (count > 1 && !ofOneSimpleForm))
         noteRepeatsByTable(own, count);
     else
         noteRepeatsByPairs(own, count);
     members.resize(container.firstMember);
-    keys.resize(container.keysSize);
+    keys.shrink(container.keysSize);
 }
 
-// Keys that all compare by their code points.
+std::uint64_t Scanner::hashOfCodePoints(const Member& member) const
+{
+    Hash hash;
+    Utf8Pieces pieces = codePointsOf(member);
+    for (std::string_view piece = pieces.next(); !piece.empty(); piece = pieces.next())
+        hash.add(piece);
+    return hash.value();
+}
+
+bool Scanner::sameCodePoints(const Member& a, const Member& b) const
+{
+    if (a.isPlain() && b.isPlain())
+        return plainKeyOf(a) == plainKeyOf(b);
+    if (!a.isPlain() && !b.isPlain()) {
+        if (sameUnits(unitsOf(a), unitsOf(b)))
+            return true;
+        if (a.form == KeyForm::Escaped && b.form == KeyForm::Escaped) // Other units without a lone surrogate.
+            return false;
+    }
+    return sameUtf8(codePointsOf(a), codePointsOf(b));
+}
+
+// Keys that are all plain without a NUL, or all escaped without a lone surrogate: the same byte by byte or unit by
+// unit.
 void Scanner::noteRepeatsByPairs(const Member* own, int count)
 {
     for (int i = 0; i + 1 < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            if (own[i].tag == own[j].tag && keyOf(own[i]) == keyOf(own[j])) {
+            if (own[i].tag == own[j].tag && sameCodePoints(own[i], own[j])) {
                 repeated.push_back({own[i].begin, own[i].end});
                 break;
             }
@@ -608,34 +788,40 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
     std::iota(component.begin(), component.end(), 0);
     const auto join = [this](int a, int b) { component[root(a)] = root(b); };
 
-    // Of the members with the same code points, `sameCodePoints` names the first, and `hasPlain` tells whether a plain
-    // key is among them.
-    sameCodePoints.resize(count);
-    hasPlain.assign(count, false);
-    table.reset(count);
-    for (int i = 0; i < count; ++i) {
-        const std::string_view key = keyOf(own[i]);
-        sameCodePoints[i] = table.add(i, key, [&](int other) { return keyOf(own[other]) == key; });
-        if (own[i].isPlain())
-            hasPlain[sameCodePoints[i]] = true;
-    }
     const auto has = [own, count](KeyForm form) {
         return std::any_of(own, own + count, [form](const Member& member) { return member.form == form; });
     };
+    const auto addUnits = [&](int i) {
+        const std::u16string_view units = unitsOf(own[i]);
+        return table.add(i, Hash().add(units).value(),
+                         [&](int other) { return sameUnits(unitsOf(own[other]), units); });
+    };
+
+    // Of the members with the same code points, `firstOfCodePoints` names the first, and `hasPlain` tells whether a
+    // plain key is among them. Only a plain key links escaped keys by their code points: without one, their units
+    // decide.
+    const bool byCodePoints = has(KeyForm::Plain) || has(KeyForm::PlainWithNul);
+    firstOfCodePoints.resize(count);
+    hasPlain.assign(count, false);
+    table.reset(count);
+    for (int i = 0; i < count; ++i) {
+        if (!byCodePoints) {
+            firstOfCodePoints[i] = addUnits(i);
+            continue;
+        }
+        const auto isSame = [&](int other) { return sameCodePoints(own[other], own[i]); };
+        firstOfCodePoints[i] = table.add(i, hashOfCodePoints(own[i]), isSame);
+        if (own[i].isPlain())
+            hasPlain[firstOfCodePoints[i]] = true;
+    }
 
     // Of escaped keys with no plain one among them, only those with the very same units. They have the same code
     // points unless a surrogate is lone.
-    const bool hasLone = has(KeyForm::EscapedLone);
+    const bool hasLone = byCodePoints && has(KeyForm::EscapedLone);
     if (hasLone)
         table.reset(count);
-    for (int i = 0; i < count; ++i) {
-        if (hasPlain[sameCodePoints[i]] || !hasLone) {
-            join(i, sameCodePoints[i]);
-        } else {
-            const std::string_view exact = exactKeyOf(own[i]);
-            join(i, table.add(i, exact, [&](int other) { return exactKeyOf(own[other]) == exact; }));
-        }
-    }
+    for (int i = 0; i < count; ++i)
+        join(i, hasPlain[firstOfCodePoints[i]] || !hasLone ? firstOfCodePoints[i] : addUnits(i));
 
     // Plain keys that are equal up to a NUL and in length.
     if (has(KeyForm::PlainWithNul)) {
@@ -643,10 +829,12 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
         for (int i = 0; i < count; ++i) {
             if (own[i].form != KeyForm::PlainWithNul)
                 continue;
-            const std::string_view exact = exactKeyOf(own[i]);
-            join(i, table.add(i, exact, [&](int other) {
-                return own[other].form == KeyForm::PlainWithNul && own[other].keyLength == own[i].keyLength &&
-                       exactKeyOf(own[other]) == exact;
+            const std::size_t length = own[i].keyLength;
+            const std::string_view exact = plainKeyOf(own[i]).substr(0, own[i].exactLength);
+            const std::uint64_t hash = Hash().add(exact).value();
+            join(i, table.add(i, hash, [&](int other) {
+                return own[other].form == KeyForm::PlainWithNul && own[other].keyLength == length &&
+                       plainKeyOf(own[other]).substr(0, own[other].exactLength) == exact;
             }));
         }
     }
