@@ -540,6 +540,47 @@ TEST(JsonRepeats, RandomObjectsOfOddKeysLeaveQtNoRepeat)
     EXPECT_GT(blankedMembers, 10000);
 }
 
+// Plain keys that Qt compares only up to a NUL and by their length: many lengths behind the same NUL, among many
+// repeats. Each must be found once, without a long search: the table's work stays in proportion to the members.
+TEST(JsonRepeats, KeysAlikeUpToTheirNulCostLittleToCompare)
+{
+    const auto key = [](int length) { return QByteArray("\0", 1) + QByteArray(length, 'a'); };
+    std::vector<QByteArray> longestFirst;
+    for (int length = 1500; length > 0; --length)
+        longestFirst.push_back(key(length));
+    const std::vector<QByteArray> repeats(1500, key(0));
+    const std::vector<QByteArray> shapes[][2] = {
+        {longestFirst, repeats},                                 // Each repeat meets every length.
+        {longestFirst, longestFirst},                            // Every length again.
+        {repeats, {longestFirst.rbegin(), longestFirst.rend()}}, // The repeats first, then every length.
+    };
+    for (const auto& [earlier, later] : shapes) {
+        std::vector<QByteArray> keys = earlier;
+        keys.insert(keys.end(), later.begin(), later.end());
+        QByteArray text = "{";
+        QByteArray lastOnly = "{";
+        int kept = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const QByteArray member =
+                "\"" + keys[i] + "\":" + QByteArray::number(int(i % 10)) + (i + 1 < keys.size() ? "," : "");
+            const bool last = std::find(keys.begin() + int(i) + 1, keys.end(), keys[i]) == keys.end();
+            text += member;
+            lastOnly += last ? member : QByteArray(member.size(), ' ');
+            kept += last;
+        }
+        text += "}";
+        lastOnly += "}";
+        SCOPED_TRACE(testing::Message() << keys.size() << " members, " << kept << " kept");
+
+        const std::uint64_t before = keyTableProbes();
+        const QByteArray blanked = withoutRepeatedKeys(text);
+        const std::uint64_t probes = keyTableProbes() - before;
+        EXPECT_TRUE(blanked == lastOnly);
+        EXPECT_EQ(QJsonDocument::fromJson(blanked).object().size(), kept);
+        EXPECT_LT(probes, 6 * keys.size());
+    }
+}
+
 TEST(JsonRepeats, OddKeysReadAgainAndAgainKeepNothing)
 {
     const QByteArray texts[] = {

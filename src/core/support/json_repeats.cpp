@@ -353,10 +353,15 @@ private:
     std::size_t length = 0;
 };
 
+// The probes of this thread's key tables so far.
+thread_local std::uint64_t probesSoFar = 0;
+
 // The members of one object by a hash of each, with open addressing.
 class KeyTable
 {
 public:
+    ~KeyTable() { probesSoFar += probes; }
+
     void reset(int count)
     {
         std::size_t size = 16;
@@ -370,6 +375,7 @@ public:
     int add(int member, std::uint64_t hash, IsSame isSame)
     {
         for (std::size_t i = hash & (entries.size() - 1);; i = (i + 1) & (entries.size() - 1)) {
+            ++probes;
             Slot& slot = entries[i];
             if (slot.member < 0) {
                 slot = {member, static_cast<std::uint32_t>(hash >> 32)};
@@ -387,6 +393,7 @@ private:
         std::uint32_t hash = 0;
     };
     std::vector<Slot> entries;
+    std::uint64_t probes = 0;
 };
 
 // Reads the text as Qt's parser does, as far as it is JSON, and notes the members that a later one repeats.
@@ -831,7 +838,8 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
                 continue;
             const std::size_t length = own[i].keyLength;
             const std::string_view exact = plainKeyOf(own[i]).substr(0, own[i].exactLength);
-            const std::uint64_t hash = Hash().add(exact).value();
+            const std::uint64_t hash =
+                Hash().add(exact).add({reinterpret_cast<const char*>(&length), sizeof length}).value();
             join(i, table.add(i, hash, [&](int other) {
                 return own[other].form == KeyForm::PlainWithNul && own[other].keyLength == length &&
                        plainKeyOf(own[other]).substr(0, own[other].exactLength) == exact;
@@ -849,6 +857,11 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
 }
 
 } // namespace
+
+std::uint64_t keyTableProbes()
+{
+    return probesSoFar;
+}
 
 QByteArray withoutRepeatedKeys(const QByteArray& json)
 {

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+
 namespace quarn::nubeo {
 
 /// `json` with blanks in place of each member of an object whose key a later member of that object repeats, so that it
@@ -19,5 +21,8 @@ namespace quarn::nubeo {
 /// Qt 5.15 keeps the replaced value of a repeated key when that value is an object or an array, and for a large object
 /// it may keep an earlier value in place of the last one.
 QByteArray withoutRepeatedKeys(const QByteArray& json);
+
+/// The slots that this thread's readings have looked at to find repeated keys, so far: a measure of their work.
+std::uint64_t keyTableProbes();
 
 } // namespace quarn::nubeo
