@@ -798,10 +798,9 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
     const auto has = [own, count](KeyForm form) {
         return std::any_of(own, own + count, [form](const Member& member) { return member.form == form; });
     };
-    const auto addUnits = [&](int i) {
-        const std::u16string_view units = unitsOf(own[i]);
-        return table.add(i, Hash().add(units).value(),
-                         [&](int other) { return sameUnits(unitsOf(own[other]), units); });
+    const auto hashOfUnits = [&](int i) { return Hash().add(unitsOf(own[i])).value(); };
+    const auto sameUnitsAs = [&](int i) {
+        return [&, i](int other) { return sameUnits(unitsOf(own[other]), unitsOf(own[i])); };
     };
 
     // Of the members with the same code points, `firstOfCodePoints` names the first, and `hasPlain` tells whether a
@@ -811,15 +810,22 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
     firstOfCodePoints.resize(count);
     hasPlain.assign(count, false);
     table.reset(count);
-    for (int i = 0; i < count; ++i) {
-        if (!byCodePoints) {
-            firstOfCodePoints[i] = addUnits(i);
-            continue;
+    // The hashes of a batch first, and then their lookups, which mostly miss the cache and so wait for memory together.
+    std::array<std::uint64_t, 64> hashes;
+    for (int batch = 0; batch < count; batch += static_cast<int>(hashes.size())) {
+        const int batchEnd = std::min(count, batch + static_cast<int>(hashes.size()));
+        for (int i = batch; i < batchEnd; ++i)
+            hashes[i - batch] = byCodePoints ? hashOfCodePoints(own[i]) : hashOfUnits(i);
+        for (int i = batch; i < batchEnd; ++i) {
+            if (!byCodePoints) {
+                firstOfCodePoints[i] = table.add(i, hashes[i - batch], sameUnitsAs(i));
+                continue;
+            }
+            const auto isSame = [&](int other) { return sameCodePoints(own[other], own[i]); };
+            firstOfCodePoints[i] = table.add(i, hashes[i - batch], isSame);
+            if (own[i].isPlain())
+                hasPlain[firstOfCodePoints[i]] = true;
         }
-        const auto isSame = [&](int other) { return sameCodePoints(own[other], own[i]); };
-        firstOfCodePoints[i] = table.add(i, hashOfCodePoints(own[i]), isSame);
-        if (own[i].isPlain())
-            hasPlain[firstOfCodePoints[i]] = true;
     }
 
     // Of escaped keys with no plain one among them, only those with the very same units. They have the same code
@@ -828,7 +834,8 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
     if (hasLone)
         table.reset(count);
     for (int i = 0; i < count; ++i)
-        join(i, hasPlain[firstOfCodePoints[i]] || !hasLone ? firstOfCodePoints[i] : addUnits(i));
+        join(i, hasPlain[firstOfCodePoints[i]] || !hasLone ? firstOfCodePoints[i]
+                                                           : table.add(i, hashOfUnits(i), sameUnitsAs(i)));
 
     // Plain keys that are equal up to a NUL and in length.
     if (has(KeyForm::PlainWithNul)) {
