@@ -13,7 +13,6 @@
 #include <limits>
 #include <new>
 #include <numeric>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -237,6 +236,7 @@ public:
     std::size_t size() const { return used; }
     void shrink(std::size_t size) { used = size; }
 
+    /// Appends units, or ASCII bytes, a unit each.
     template <class Unit>
     void append(const Unit* from, std::size_t count)
     {
