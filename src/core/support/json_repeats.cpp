@@ -220,7 +220,9 @@ const char* endOfPlainAscii(const char* p, const char* end)
         ends[0] = ends['"'] = ends['\\'] = true;
         return ends;
     }();
-    return std::find_if(p, end, [](char c) { return ends[static_cast<unsigned char>(c)]; });
+    while (p != end && !ends[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
 }
 
 // UTF-16 units in one block, which grows in place where it can: a large one without a copy.
@@ -778,7 +780,8 @@ void Scanner::noteRepeatsByPairs(const Member* own, int count)
 {
     for (int i = 0; i + 1 < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            if (own[i].tag == own[j].tag && sameCodePoints(own[i], own[j])) {
+            if (own[i].tag == own[j].tag && (own[i].isPlain() ? plainKeyOf(own[i]) == plainKeyOf(own[j])
+                                                              : sameUnits(unitsOf(own[i]), unitsOf(own[j])))) {
                 repeated.push_back({own[i].begin, own[i].end});
                 break;
             }
