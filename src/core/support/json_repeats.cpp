@@ -778,14 +778,21 @@ bool Scanner::sameCodePoints(const Member& a, const Member& b) const
 // unit.
 void Scanner::noteRepeatsByPairs(const Member* own, int count)
 {
-    for (int i = 0; i + 1 < count; ++i) {
-        for (int j = i + 1; j < count; ++j) {
-            if (own[i].tag == own[j].tag && (own[i].isPlain() ? plainKeyOf(own[i]) == plainKeyOf(own[j])
-                                                              : sameUnits(unitsOf(own[i]), unitsOf(own[j])))) {
-                repeated.push_back({own[i].begin, own[i].end});
-                break;
+    std::array<std::uint64_t, 4> laterTags{}; // Those of the members after the one at hand: most need no comparison.
+    for (int i = count - 1; i >= 0; --i) {
+        const std::uint8_t tag = own[i].tag;
+        std::uint64_t& tags = laterTags[tag / 64];
+        const std::uint64_t bit = std::uint64_t{1} << tag % 64;
+        if ((tags & bit) != 0) {
+            for (int j = i + 1; j < count; ++j) {
+                if (own[j].tag == tag && (own[i].isPlain() ? plainKeyOf(own[i]) == plainKeyOf(own[j])
+                                                           : sameUnits(unitsOf(own[i]), unitsOf(own[j])))) {
+                    repeated.push_back({own[i].begin, own[i].end});
+                    break;
+                }
             }
         }
+        tags |= bit;
     }
 }
 
