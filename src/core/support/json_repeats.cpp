@@ -220,9 +220,7 @@ const char* endOfPlainAscii(const char* p, const char* end)
         ends[0] = ends['"'] = ends['\\'] = true;
         return ends;
     }();
-    while (p != end && !ends[static_cast<unsigned char>(*p)])
-        ++p;
-    return p;
+    return std::find_if(p, end, [](char c) { return ends[static_cast<unsigned char>(c)]; });
 }
 
 // UTF-16 units in one block, which grows in place where it can: a large one without a copy.
