@@ -28,6 +28,16 @@ constexpr int qtNestingLimit = 1024;
 
 constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
 
+// The most that one character takes in UTF-8, and in UTF-16 units.
+constexpr std::ptrdiff_t longestUtf8 = 4;
+constexpr std::ptrdiff_t longestUtf16 = 2;
+
+// An escaped key is written out, in UTF-8 or in units, this many at a time.
+constexpr std::size_t pieceSize = 256;
+
+// Keys hashed at a time before the table looks any of them up.
+constexpr int hashBatch = 64;
+
 // How Qt holds a key, which decides how it compares it with others.
 enum class KeyForm : std::uint8_t {
     Plain,        ///< As UTF-8 without escapes: compared with other plain keys byte by byte.
@@ -110,7 +120,7 @@ public:
         if (!plain.empty())
             return std::exchange(plain, {});
         char* out = buffer.data();
-        for (char* const full = out + buffer.size() - 4; unit != unitsEnd && out <= full;) {
+        for (char* const full = out + buffer.size() - longestUtf8; unit != unitsEnd && out <= full;) {
             char32_t c = *unit++;
             if (QChar::isHighSurrogate(c) && unit != unitsEnd && QChar::isLowSurrogate(*unit))
                 c = QChar::surrogateToUcs4(static_cast<char16_t>(c), *unit++);
@@ -125,7 +135,7 @@ private:
     std::string_view plain;
     const char16_t* unit = nullptr;
     const char16_t* unitsEnd = nullptr;
-    std::array<char, 256> buffer;
+    std::array<char, pieceSize> buffer;
 };
 
 bool sameUtf8(Utf8Pieces a, Utf8Pieces b)
@@ -247,9 +257,11 @@ public:
     }
 
 private:
+    static constexpr std::size_t leastGrowth = 64;
+
     void grow(std::size_t count)
     {
-        const std::size_t wanted = std::max(used + count, 2 * capacity + 64);
+        const std::size_t wanted = std::max(used + count, 2 * capacity + leastGrowth);
         if (wanted > std::numeric_limits<std::size_t>::max() / sizeof(char16_t))
             throw std::bad_alloc();
         auto* const grown = static_cast<char16_t*>(std::realloc(units, wanted * sizeof(char16_t)));
@@ -593,7 +605,7 @@ bool Scanner::readEscapedKey(const char* start, Member& member)
 {
     member.key = keys.size();
     // Most units are written first here, and then to the keys a piece at a time.
-    std::array<char16_t, 256> piece;
+    std::array<char16_t, pieceSize> piece;
     char16_t* out = piece.data();
     const auto flush = [&] {
         keys.append(piece.data(), static_cast<std::size_t>(out - piece.data()));
@@ -602,7 +614,7 @@ bool Scanner::readEscapedKey(const char* start, Member& member)
     bool hasLone = false;
     bool mayHaveLone = false; ///< An escape gave a surrogate, which may or may not pair with the next unit.
     for (p = start; p < end && *p != '"';) {
-        if (piece.data() + piece.size() - out < 2)
+        if (piece.data() + piece.size() - out < longestUtf16)
             flush();
         if (*p != '\\') {
             const char* const ascii = endOfPlainAscii(p, end);
@@ -819,9 +831,9 @@ void Scanner::noteRepeatsByTable(const Member* own, int count)
     hasPlain.assign(count, false);
     table.reset(count);
     // The hashes of a batch first, and then their lookups, which mostly miss the cache and so wait for memory together.
-    std::array<std::uint64_t, 64> hashes;
-    for (int batch = 0; batch < count; batch += static_cast<int>(hashes.size())) {
-        const int batchEnd = std::min(count, batch + static_cast<int>(hashes.size()));
+    std::array<std::uint64_t, hashBatch> hashes;
+    for (int batch = 0; batch < count; batch += hashBatch) {
+        const int batchEnd = std::min(count, batch + hashBatch);
         for (int i = batch; i < batchEnd; ++i)
             hashes[i - batch] = byCodePoints ? hashOfCodePoints(own[i]) : hashOfUnits(i);
         for (int i = batch; i < batchEnd; ++i) {
